@@ -1,0 +1,61 @@
+// Console text: one line in, wide text out. Input is decoded from the console's
+// encoding and output encoded into it; a character the output encoding lacks
+// is substituted, and output goes on.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Terminal {
+ public:
+  Terminal(std::FILE* in, std::FILE* out);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // One line without its LF (and a CR right before it). Pending output is
+  // flushed first, so a prompt shows while we wait. False at end of input.
+  bool read_line(std::u16string& line);
+
+  void write(std::u16string_view text);
+  // A line break and a flush.
+  void end_line();
+  void flush();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The process's console: standard input and output.
+Terminal& terminal();
+
+// Takes the next line out of `buffer`, without its LF and a CR right before
+// it, calling `read_more` (which appends to `buffer`, false at end of input)
+// until a whole line is there. A last line without LF counts as a line.
+template <typename String, typename ReadMore>
+bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more, String& line) {
+  using Char = typename String::value_type;
+  for (;;) {
+    const std::size_t lf = buffer.find(static_cast<Char>('\n'), pos);
+    if (lf != String::npos) {
+      std::size_t end = lf;
+      if (end > pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
+      line.assign(buffer, pos, end - pos);
+      pos = lf + 1;
+      return true;
+    }
+    buffer.erase(0, pos);
+    pos = 0;
+    if (ended || !read_more()) {
+      ended = true;
+      if (buffer.empty()) return false;
+      line.swap(buffer);
+      buffer.clear();
+      return true;
+    }
+  }
+}

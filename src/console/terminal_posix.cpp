@@ -1,0 +1,156 @@
+// The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
+// the locale names none), converted with iconv descriptors opened once.
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "console/terminal.h"
+
+namespace {
+
+constexpr const char* kWide = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE";
+
+// The locale's encoding, as the environment sets it; the process locale stays.
+std::string locale_codeset() {
+  std::string codeset;
+  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (user != static_cast<locale_t>(0)) {
+    codeset = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+  }
+  // The C locale names plain ASCII, which is no choice at all.
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  // An encoding iconv does not know is no better.
+  iconv_t probe = iconv_open(kWide, codeset.c_str());
+  if (probe == reinterpret_cast<iconv_t>(-1)) return "UTF-8";
+  iconv_close(probe);
+  return codeset;
+}
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts all of `in`; what cannot be converted becomes `substitute`, and
+  // `unit` bytes of input (a whole surrogate pair for UTF-16) are skipped.
+  void convert(const char* in, std::size_t size, std::size_t unit, const std::string& substitute,
+               std::string& out) {
+    out.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    std::size_t left = size;
+    char chunk[4096];
+    while (left > 0) {
+      char* dst = chunk;
+      std::size_t room = sizeof chunk;
+      const std::size_t rc = iconv(cd_, &src, &left, &dst, &room);
+      out.append(chunk, static_cast<std::size_t>(dst - chunk));
+      if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      out += substitute;
+      std::size_t skip = std::min(unit, left);
+      if (unit == 2 && left >= 4 && is_high_surrogate(src)) skip = 4;
+      src += skip;
+      left -= skip;
+    }
+  }
+
+ private:
+  static bool is_high_surrogate(const char* p) {
+    char16_t u;
+    std::memcpy(&u, p, 2);
+    return u >= 0xD800 && u <= 0xDBFF;
+  }
+  iconv_t cd_;
+};
+
+void write_all(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // nowhere to write to: the text is dropped
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+struct Terminal::Impl {
+  Impl(std::FILE* in, std::FILE* out)
+      : in_fd(fileno(in)),
+        out_fd(fileno(out)),
+        codeset(locale_codeset()),
+        decoder(kWide, codeset.c_str()),
+        encoder(codeset.c_str(), kWide) {}
+
+  void decode(const std::string& bytes, std::u16string& line) {
+    std::string wide;
+    decoder.convert(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+    line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+  }
+
+  int in_fd;
+  int out_fd;
+  std::string codeset;
+  Converter decoder;
+  Converter encoder;
+  std::string input;  // bytes read and not yet taken
+  std::size_t input_pos = 0;
+  bool input_ended = false;
+  std::string output;  // encoded, not yet written
+  std::string scratch;
+};
+
+Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
+
+Terminal::~Terminal() { flush(); }
+
+bool Terminal::read_line(std::u16string& line) {
+  flush();
+  Impl& t = *impl_;
+  auto read_more = [&t] {
+    char chunk[65536];
+    for (;;) {
+      const ssize_t n = ::read(t.in_fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      t.input.append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+  };
+  std::string bytes;
+  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, bytes)) return false;
+  t.decode(bytes, line);
+  return true;
+}
+
+void Terminal::write(std::u16string_view text) {
+  Impl& t = *impl_;
+  t.encoder.convert(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", t.scratch);
+  t.output += t.scratch;
+}
+
+void Terminal::end_line() {
+  impl_->output += '\n';
+  flush();
+}
+
+void Terminal::flush() {
+  write_all(impl_->out_fd, impl_->output);
+  impl_->output.clear();
+}
+
+Terminal& terminal() {
+  static Terminal console(stdin, stdout);
+  return console;
+}

@@ -1,0 +1,132 @@
+// The console on Windows. A real console is read and written as UTF-16, so
+// every character shows whatever the code page; redirected input and output
+// are bytes in the ANSI code page, with CR LF line ends as a console program's.
+#include <io.h>
+#include <windows.h>
+
+#include "console/terminal.h"
+
+namespace {
+
+HANDLE os_handle(std::FILE* f) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f))); }
+
+bool is_console(HANDLE h) {
+  DWORD mode = 0;
+  return GetConsoleMode(h, &mode) != 0;
+}
+
+void write_all(HANDLE h, const char* p, DWORD left) {
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteFile(h, p, left, &written, nullptr) || written == 0) return;
+    p += written;
+    left -= written;
+  }
+}
+
+}  // namespace
+
+struct Terminal::Impl {
+  Impl(std::FILE* in_file, std::FILE* out_file)
+      : in(os_handle(in_file)),
+        out(os_handle(out_file)),
+        in_console(is_console(in)),
+        out_console(is_console(out)) {}
+
+  // Fills one of the two input buffers; false at end of input.
+  bool read_more() {
+    if (in_console) {
+      wchar_t chunk[4096];
+      DWORD n = 0;
+      if (!ReadConsoleW(in, chunk, 4096, &n, nullptr) || n == 0) return false;
+      wide_input.append(reinterpret_cast<const char16_t*>(chunk), n);
+    } else {
+      char chunk[65536];
+      DWORD n = 0;
+      if (!ReadFile(in, chunk, sizeof chunk, &n, nullptr) || n == 0) return false;
+      byte_input.append(chunk, n);
+    }
+    return true;
+  }
+
+  void decode(const std::string& bytes, std::u16string& line) {
+    line.clear();
+    if (bytes.empty()) return;
+    const int size = static_cast<int>(bytes.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    line.resize(static_cast<std::size_t>(n));
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(line.data()), n);
+  }
+
+  void encode(std::u16string_view text) {
+    std::u16string crlf;
+    for (char16_t c : text) {
+      if (c == u'\n') crlf += u'\r';
+      crlf += c;
+    }
+    if (crlf.empty()) return;
+    auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
+    const int size = static_cast<int>(crlf.size());
+    // The ANSI code page's own default character stands in for what it lacks.
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
+    const std::size_t at = byte_output.size();
+    byte_output.resize(at + static_cast<std::size_t>(n));
+    WideCharToMultiByte(CP_ACP, 0, wide, size, &byte_output[at], n, nullptr, nullptr);
+  }
+
+  HANDLE in;
+  HANDLE out;
+  bool in_console;
+  bool out_console;
+  std::string byte_input;
+  std::u16string wide_input;
+  std::size_t input_pos = 0;
+  bool input_ended = false;
+  std::string byte_output;
+  std::u16string wide_output;
+};
+
+Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
+
+Terminal::~Terminal() { flush(); }
+
+bool Terminal::read_line(std::u16string& line) {
+  flush();
+  Impl& t = *impl_;
+  auto read_more = [&t] { return t.read_more(); };
+  if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
+  std::string bytes;
+  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, bytes)) return false;
+  t.decode(bytes, line);
+  return true;
+}
+
+void Terminal::write(std::u16string_view text) {
+  if (impl_->out_console) {
+    impl_->wide_output.append(text);
+  } else {
+    impl_->encode(text);
+  }
+}
+
+void Terminal::end_line() {
+  write(u"\n");
+  flush();
+}
+
+void Terminal::flush() {
+  Impl& t = *impl_;
+  if (!t.wide_output.empty()) {
+    DWORD written = 0;
+    WriteConsoleW(t.out, t.wide_output.data(), static_cast<DWORD>(t.wide_output.size()), &written,
+                  nullptr);
+    t.wide_output.clear();
+  }
+  write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size()));
+  t.byte_output.clear();
+}
+
+Terminal& terminal() {
+  static Terminal console(stdin, stdout);
+  return console;
+}

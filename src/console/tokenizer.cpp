@@ -1,0 +1,39 @@
+#include "console/tokenizer.h"
+
+void str_split(const std::u16string& ws, const std::u16string& sps,
+               std::vector<std::u16string>& vec) {
+  vec.clear();
+  std::size_t start = 0;
+  do {
+    std::size_t cut = ws.find(sps, start);
+    if (cut == std::u16string::npos) cut = ws.size();
+    vec.emplace_back(ws, start, cut - start);
+    start = cut + sps.size();
+  } while (start <= ws.size());
+}
+
+namespace {
+
+bool begins_with_quote(const std::u16string& s) { return !s.empty() && s.front() == u'"'; }
+bool ends_with_quote(const std::u16string& s) { return !s.empty() && s.back() == u'"'; }
+
+}  // namespace
+
+void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
+  std::vector<std::u16string> result;
+  result.reserve(vec.size());
+  std::size_t i = 0;
+  while (i < vec.size()) {
+    std::u16string cur = std::move(vec[i++]);
+    while (i < vec.size() && begins_with_quote(cur) && !ends_with_quote(cur)) {
+      cur += sps;
+      cur += vec[i++];
+    }
+    // A lone quote both begins and ends with one, and becomes empty.
+    if (begins_with_quote(cur) && ends_with_quote(cur)) {
+      cur = cur.size() >= 2 ? cur.substr(1, cur.size() - 2) : std::u16string();
+    }
+    result.push_back(std::move(cur));
+  }
+  vec = std::move(result);
+}

@@ -1,0 +1,2 @@
+// Filled in with the descriptor work.
+#include "descriptor/descriptor.h"

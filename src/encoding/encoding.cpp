@@ -1,0 +1,59 @@
+// Every converter asks the platform twice: once for the size, once for the
+// text. The text is converted straight into the result string, so a large
+// answer is not copied a second time.
+#include "encoding/encoding.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char kDefaultChar[] = "-";
+
+std::u16string to_wide(UINT code_page, const char* text) {
+  try {
+    const int n = MultiByteToWideChar(code_page, 0, text, -1, nullptr, 0);
+    if (n <= 0) return {};
+    std::u16string result(static_cast<std::size_t>(n), u'\0');
+    const int m = MultiByteToWideChar(code_page, 0, text, -1,
+                                      reinterpret_cast<LPWSTR>(result.data()), n);
+    if (m <= 0) return {};
+    result.resize(static_cast<std::size_t>(m) - 1);  // drop the NUL
+    return result;
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string to_bytes(UINT code_page, const char16_t* text) {
+  try {
+    auto wide = reinterpret_cast<LPCWSTR>(text);
+    const int n = WideCharToMultiByte(code_page, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string result(static_cast<std::size_t>(n), '\0');
+    // UTF-8 represents every character and the call accepts no default for it.
+    const char* default_char = code_page == CP_UTF8 ? nullptr : kDefaultChar;
+    const int m = WideCharToMultiByte(code_page, 0, wide, -1, result.data(), n,
+                                      default_char, nullptr);
+    if (m <= 0) return {};
+    result.resize(static_cast<std::size_t>(m) - 1);
+    return result;
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::u16string sjis_to_utf16(const char* psjis) { return to_wide(CP_ACP, psjis); }
+
+std::string utf16_to_sjis(const char16_t* punicode) { return to_bytes(CP_ACP, punicode); }
+
+std::u16string utf8_to_utf16(const char* putf) { return to_wide(CP_UTF8, putf); }
+
+std::string utf16_to_utf8(const char16_t* pws) { return to_bytes(CP_UTF8, pws); }
+
+std::string utf8_to_sjis(const char* putf) {
+  if (putf == nullptr) return {};
+  const std::u16string wide = utf8_to_utf16(putf);
+  return utf16_to_sjis(wide.c_str());
+}

@@ -1,0 +1,12 @@
+// Whole-text conversion between UTF-16 and byte strings in the ANSI code page
+// ("Shift_JIS") or UTF-8. Each takes NUL-terminated text and converts up to the
+// first NUL; a failure (a null input included) gives the empty string.
+#pragma once
+
+#include <string>
+
+std::u16string sjis_to_utf16(const char* psjis);
+std::string utf16_to_sjis(const char16_t* punicode);
+std::u16string utf8_to_utf16(const char* putf);
+std::string utf16_to_utf8(const char16_t* pws);
+std::string utf8_to_sjis(const char* putf);

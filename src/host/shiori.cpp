@@ -1,0 +1,2 @@
+// Filled in with the host work.
+#include "host/shiori.h"
