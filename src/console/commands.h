@@ -1,19 +1,30 @@
 // The console's side of the module host: start-up, the module commands of the
-// prompt and the unload on the way out.
+// prompt, the close handler and the unload on the way out.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "host/shiori.h"
+#include "platform/platform.h"
+
 using Tokens = std::vector<std::u16string>;
 
-// Installs the close handler and decides the module name (start-up steps 2 and 3).
+// The one module host, announcing itself as "palvane".
+extern CShiori shiori;
+
+void cmdShioriLoad(std::string strShioriFileName);
+void cmdShioriUnLoad();
+// Unloads the module when the console is closed; passes every other event on.
+BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
+
+// Installs the close handler and decides the module name: the descriptor's
+// "shiori" key, else "shiori.dll", and the first argument over both.
 std::string module_startup_name(int argc, char** argv);
-// Loads and probes the module at start-up (step 5).
-void module_startup_load(const std::string& current_module);
 // Unloads a module still loaded on the way out.
 void module_exit();
 
+// The prompt's module commands; `tokens` holds the whole line.
 void command_load(Tokens& tokens, std::string& current_module);
 void command_unload(Tokens& tokens, std::string& current_module);
 void command_reload(Tokens& tokens, std::string& current_module);

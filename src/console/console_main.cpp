@@ -111,7 +111,7 @@ int run_console(int argc, char** argv) {
   print_line(kBanner);
   // The console layer already speaks the user's encoding: no locale switch.
   std::string current_module = module_startup_name(argc, argv);
-  module_startup_load(current_module);
+  cmdShioriLoad(current_module);
   print_line(kHint);
 
   std::u16string line;

@@ -56,17 +56,17 @@ class Converter {
       if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
       out += substitute;
       std::size_t skip = std::min(unit, left);
-      if (unit == 2 && left >= 4 && is_high_surrogate(src)) skip = 4;
+      if (unit == 2 && left >= 4 && is_surrogate_pair(src)) skip = 4;
       src += skip;
       left -= skip;
     }
   }
 
  private:
-  static bool is_high_surrogate(const char* p) {
-    char16_t u;
-    std::memcpy(&u, p, 2);
-    return u >= 0xD800 && u <= 0xDBFF;
+  static bool is_surrogate_pair(const char* p) {
+    char16_t u[2];
+    std::memcpy(u, p, 4);
+    return u[0] >= 0xD800 && u[0] <= 0xDBFF && u[1] >= 0xDC00 && u[1] <= 0xDFFF;
   }
   iconv_t cd_;
 };

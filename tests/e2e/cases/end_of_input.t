@@ -1,0 +1,35 @@
+# input that ends without exit ends the run as exit does
+@input
+help
+@output
+* palvane ver 1.0 *
+* SHIORI(shiori.dll)の読み込みに失敗しました。
+* helpと入力すると説明が表示されます *
+>* helpを表示します *
+■load (SHIORIファイル名)
+　SHIORIを読み込みます。
+　すでに読みこまれているSHIORIがある場合は破棄されます。
+■reload
+　直前に読み込んだSHIORIを読み込み直します。
+■unload
+　SHIORIを破棄します。
+■get (イベントID) (Reference0) (Reference1) ...
+　SHIORIにGETリクエストを送ります。
+　Referenceに空白を含む値を指定したい時は
+　ダブルクォートで囲んだ文字列が使えます。
+■notify (イベントID) (Reference0) (Reference1) ...
+　SHIORIにNOTIFYリクエストを送ります。
+　Referenceに空白を含む値を指定したい時は
+　ダブルクォートで囲んだ文字列が使えます。
+■help
+　この文章を表示します。
+■exit
+　このプログラムを終了します。
+>　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Runs palvane on a typed script and compares what it prints, byte for byte,
+with the transcript a person would see.
+
+A case file holds directives, each on a line of its own starting with "@":
+
+  @args A B ...          command-line arguments (shell quoting; "" is an empty one)
+  @module NAME AS        copies the fixture module NAME, built for this platform, as AS
+  @file NAME             writes the lines up to "@end" to NAME (UTF-8)
+  @only posix|windows    the case runs on that platform only
+  @hangup-after TEXT     sends SIGHUP (the close event) once TEXT has been printed
+  @status N              the exit status expected (default 0; -1 for death by SIGHUP)
+  @log-has NAME HEX      after the run, file NAME holds these bytes
+  @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
+  @input                 the lines typed, up to "@output"
+  @output                everything after it is the expected output, exactly
+
+Text is stored as UTF-8 with LF line ends. For the Windows build the typed
+lines and the expected output are Shift_JIS (code page 932) with CR LF, as a
+Windows console program reads and writes them when redirected.
+"""
+import argparse
+import difflib
+import os
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+
+SKIP = 77
+
+
+class Case:
+    def __init__(self, path):
+        self.args, self.modules, self.files, self.checks = [], [], [], []
+        self.only = None
+        self.hangup_after = None
+        self.status = 0
+        self.input, self.output = "", ""
+        self._parse(path)
+
+    def _parse(self, path):
+        with open(path, encoding="utf-8", newline="") as f:
+            lines = f.read().split("\n")
+        i = 0
+        while i < len(lines):
+            line = lines[i]
+            i += 1
+            if line.startswith("#") or line == "" or not line.startswith("@"):
+                continue
+            word, _, rest = line.partition(" ")
+            if word == "@args":
+                self.args = shlex.split(rest)
+            elif word == "@module":
+                self.modules.append(rest.split())
+            elif word == "@only":
+                self.only = rest.strip()
+            elif word == "@hangup-after":
+                self.hangup_after = rest
+            elif word == "@status":
+                self.status = int(rest)
+            elif word in ("@log-has", "@log-lacks"):
+                name, hexbytes = rest.split()
+                self.checks.append((word == "@log-has", name, bytes.fromhex(hexbytes)))
+            elif word == "@file":
+                end = lines.index("@end", i)
+                self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
+                i = end + 1
+            elif word == "@input":
+                end = lines.index("@output", i)
+                self.input = "".join(l + "\n" for l in lines[i:end])
+                self.output = "\n".join(lines[end + 1:])
+                return
+            else:
+                raise SystemExit(f"{path}: unknown directive {word}")
+        raise SystemExit(f"{path}: no @input/@output")
+
+
+def encode(text, windows):
+    if windows:
+        return text.replace("\n", "\r\n").encode("cp932")
+    return text.encode("utf-8")
+
+
+def decode(data, windows):
+    if windows:
+        return data.decode("cp932", errors="backslashreplace").replace("\r\n", "\n")
+    return data.decode("utf-8", errors="backslashreplace")
+
+
+def run(case, command, workdir, windows, timeout):
+    proc = subprocess.Popen(command, cwd=workdir, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    out = bytearray()
+
+    def pump():
+        while True:
+            chunk = proc.stdout.read1(65536)
+            if not chunk:
+                return
+            out.extend(chunk)
+            if case.hangup_after and case.hangup_after in decode(bytes(out), windows):
+                case.hangup_after = None
+                proc.send_signal(signal.SIGHUP)
+
+    reader = threading.Thread(target=pump)
+    reader.start()
+    err = b""
+    try:
+        if case.hangup_after:
+            proc.stdin.write(encode(case.input, windows))
+            proc.stdin.flush()  # keep input open: the close event ends the run
+            proc.wait(timeout=timeout)
+        else:
+            _, err = proc.communicate(encode(case.input, windows), timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        reader.join()
+        raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
+                         + decode(bytes(out), windows))
+    reader.join()
+    return bytes(out), err or proc.stderr.read(), proc.returncode
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--platform", choices=["posix", "windows"], required=True)
+    parser.add_argument("--emulator", default="")
+    parser.add_argument("--timeout", type=int, default=120)
+    parser.add_argument("case")
+    opts = parser.parse_args()
+    windows = opts.platform == "windows"
+    case = Case(opts.case)
+    if case.only and case.only != opts.platform:
+        print(f"skipped: {case.only} only")
+        return SKIP
+
+    suffix = ".dll" if windows else ".so"
+    with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as workdir:
+        for name, target in case.modules:
+            shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
+        for name, text in case.files:
+            with open(os.path.join(workdir, name), "wb") as f:
+                f.write(text.encode("utf-8"))
+        command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
+        out, err, status = run(case, command, workdir, windows, opts.timeout)
+
+        failures = []
+        expected = encode(case.output, windows)
+        if out != expected:
+            diff = difflib.unified_diff(decode(expected, windows).splitlines(True),
+                                        decode(out, windows).splitlines(True),
+                                        "expected", "actual")
+            failures.append("output differs:\n" + "".join(diff)
+                            + f"\nexpected bytes: {expected!r}\nactual bytes:   {out!r}")
+        if status != case.status:
+            failures.append(f"exit status {status}, expected {case.status}")
+        for present, name, data in case.checks:
+            path = os.path.join(workdir, name)
+            content = open(path, "rb").read() if os.path.exists(path) else b""
+            if (data in content) != present:
+                failures.append(f"{name} {'lacks' if present else 'holds'} {data.hex()}:\n{content!r}")
+        if err:
+            failures.append("stderr: " + err.decode("utf-8", "backslashreplace"))
+    if failures:
+        print("FAIL: " + "\n".join(failures))
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
