@@ -1,5 +1,330 @@
-// Placeholder: code page conversion arrives with the encoding work.
+// Code pages on POSIX: 0 is CP932 ("Shift_JIS"), 65001 is UTF-8, no other is
+// known. CP932 goes through tables built once from glibc's iconv, so a call
+// costs a lookup per character and opens no converter. The answers follow
+// Windows: length -1 covers the text and its NUL, a null buffer with size 0
+// asks for the size, an output that is too small gives 0, and malformed input
+// converts with a substitute.
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <utility>
+
 #include "platform/platform.h"
 
-int MultiByteToWideChar(UINT, DWORD, LPCSTR, int, LPWSTR, int) { return 0; }
-int WideCharToMultiByte(UINT, DWORD, LPCWSTR, int, LPSTR, int, LPCSTR, LPBOOL) { return 0; }
+namespace {
+
+constexpr char16_t kUnicodeDefault = 0x30FB;  // CP932's stand-in for undecodable bytes
+constexpr char16_t kReplacement = 0xFFFD;     // UTF-8's
+constexpr std::uint16_t kNoBytes = 0xFFFF;    // never a CP932 code: 0xFF is no lead byte
+
+struct Cp932Tables {
+  bool lead[256] = {};
+  char16_t single[256] = {};
+  char16_t pair[0x10000] = {};         // by lead << 8 | trail; kUnicodeDefault when unmapped
+  std::uint16_t encode[0x10000] = {};  // one byte, or lead << 8 | trail; kNoBytes when unmapped
+};
+
+// One iconv descriptor, closed when the tables are built.
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Iconv() {
+    if (ok()) iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts all of `in`; the bytes written, or -1 with errno set.
+  int convert(const char* in, std::size_t in_size, char* out, std::size_t out_size) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // forget a failed sequence
+    char* src = const_cast<char*>(in);
+    char* dst = out;
+    std::size_t out_left = out_size;
+    if (iconv(cd_, &src, &in_size, &dst, &out_left) == static_cast<std::size_t>(-1)) return -1;
+    return static_cast<int>(out_size - out_left);
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// The one UTF-16 unit that `bytes` decode to; false with errno set otherwise.
+bool decode_one(Iconv& to_utf16, const char* bytes, std::size_t size, char16_t& unit) {
+  unsigned char out[8];
+  if (to_utf16.convert(bytes, size, reinterpret_cast<char*>(out), sizeof out) != 2) return false;
+  unit = static_cast<char16_t>(out[0] | out[1] << 8);
+  return true;
+}
+
+void build_decode(Cp932Tables& t) {
+  std::fill(std::begin(t.single), std::end(t.single), kUnicodeDefault);
+  std::fill(std::begin(t.pair), std::end(t.pair), kUnicodeDefault);
+  Iconv to_utf16("UTF-16LE", "CP932");
+  if (!to_utf16.ok()) return;
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    // An incomplete sequence of one byte is a lead byte.
+    if (!decode_one(to_utf16, &byte, 1, t.single[b]) && errno == EINVAL) t.lead[b] = true;
+  }
+  for (int lead = 0; lead < 256; ++lead) {
+    if (!t.lead[lead]) continue;
+    for (int trail = 0; trail < 256; ++trail) {
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      decode_one(to_utf16, bytes, 2, t.pair[lead << 8 | trail]);
+    }
+  }
+}
+
+// Single bytes that Windows maps and iconv refuses; they must round-trip.
+void add_windows_singles(Cp932Tables& t) {
+  const std::pair<unsigned char, char16_t> singles[] = {
+      {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+  for (const auto& [byte, unit] : singles) {
+    if (t.lead[byte] || t.single[byte] != kUnicodeDefault) continue;
+    t.single[byte] = unit;
+    if (t.encode[unit] == kNoBytes) t.encode[unit] = byte;
+  }
+}
+
+void build_encode(Cp932Tables& t) {
+  std::fill(std::begin(t.encode), std::end(t.encode), kNoBytes);
+  Iconv from_utf16("CP932", "UTF-16LE");
+  if (!from_utf16.ok()) return;
+  for (int u = 0; u < 0x10000; ++u) {
+    // A surrogate alone is no character; iconv refuses it anyway.
+    if (u >= 0xD800 && u <= 0xDFFF) continue;
+    const char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    unsigned char out[4];
+    const int n = from_utf16.convert(in, 2, reinterpret_cast<char*>(out), sizeof out);
+    if (n == 1) t.encode[u] = out[0];
+    if (n == 2) t.encode[u] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+  }
+}
+
+const Cp932Tables& cp932() {
+  // Built once, on first use; a function-local static is thread-safe to start.
+  static const std::unique_ptr<const Cp932Tables> tables = [] {
+    auto t = std::make_unique<Cp932Tables>();
+    build_decode(*t);
+    build_encode(*t);
+    add_windows_singles(*t);
+    return std::unique_ptr<const Cp932Tables>(std::move(t));
+  }();
+  return *tables;
+}
+
+// Where converted units go: counted always, stored while they fit. With no
+// buffer it only counts, which is the sizing call.
+template <typename Unit>
+class Output {
+ public:
+  Output(Unit* buffer, int capacity) : buffer_(buffer), capacity_(capacity) {}
+
+  void put(Unit unit) {
+    if (buffer_ != nullptr && count_ < capacity_) buffer_[count_] = unit;
+    ++count_;
+  }
+
+  // Windows answers 0 both for an output that is too small and for a count
+  // that an int cannot hold.
+  int answer() const {
+    if (count_ > INT_MAX) return 0;
+    if (buffer_ != nullptr && count_ > capacity_) return 0;
+    return static_cast<int>(count_);
+  }
+
+ private:
+  Unit* buffer_;
+  long long capacity_;
+  long long count_ = 0;
+};
+
+bool valid_trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+void decode_cp932(const unsigned char* in, int size, Output<WCHAR>& out) {
+  const Cp932Tables& t = cp932();
+  for (int i = 0; i < size; ++i) {
+    const unsigned char b = in[i];
+    if (!t.lead[b]) {
+      out.put(t.single[b]);
+    } else if (i + 1 < size && valid_trail(in[i + 1])) {
+      out.put(t.pair[b << 8 | in[i + 1]]);
+      ++i;
+    } else {
+      // A lead byte without its trail: the byte after it (a NUL, a line end)
+      // stays a character of its own.
+      out.put(kUnicodeDefault);
+    }
+  }
+}
+
+bool in_range(unsigned char b, unsigned char low, unsigned char high) {
+  return b >= low && b <= high;
+}
+
+// Decodes one UTF-8 sequence at in[i]; on a malformed one, the longest valid
+// start of it becomes one U+FFFD (as Windows does). Returns the bytes used.
+int decode_utf8_one(const unsigned char* in, int size, int i, Output<WCHAR>& out) {
+  const unsigned char b = in[i];
+  if (b < 0x80) {
+    out.put(b);
+    return 1;
+  }
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+  char32_t code = 0;
+  if (in_range(b, 0xC2, 0xDF)) {
+    length = 2;
+    code = b & 0x1F;
+  } else if (in_range(b, 0xE0, 0xEF)) {
+    length = 3;
+    code = b & 0x0F;
+    if (b == 0xE0) low = 0xA0;   // no overlong forms
+    if (b == 0xED) high = 0x9F;  // no surrogates
+  } else if (in_range(b, 0xF0, 0xF4)) {
+    length = 4;
+    code = b & 0x07;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    out.put(kReplacement);
+    return 1;
+  }
+  for (int k = 1; k < length; ++k) {
+    if (i + k == size || !in_range(in[i + k], low, high)) {
+      out.put(kReplacement);
+      return k;
+    }
+    code = code << 6 | (in[i + k] & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  if (code < 0x10000) {
+    out.put(static_cast<WCHAR>(code));
+  } else {
+    code -= 0x10000;
+    out.put(static_cast<WCHAR>(0xD800 + (code >> 10)));
+    out.put(static_cast<WCHAR>(0xDC00 + (code & 0x3FF)));
+  }
+  return length;
+}
+
+void decode_utf8(const unsigned char* in, int size, Output<WCHAR>& out) {
+  for (int i = 0; i < size;) i += decode_utf8_one(in, size, i, out);
+}
+
+// The default character as CP932 bytes: its first character, one or two bytes.
+std::uint16_t default_bytes(LPCSTR lpDefaultChar) {
+  if (lpDefaultChar == nullptr) return '?';
+  const auto b = static_cast<unsigned char>(lpDefaultChar[0]);
+  if (!cp932().lead[b]) return b;
+  const auto trail = static_cast<unsigned char>(lpDefaultChar[1]);  // at worst the NUL
+  return valid_trail(trail) ? static_cast<std::uint16_t>(b << 8 | trail) : b;
+}
+
+void put_cp932(std::uint16_t code, Output<CHAR>& out) {
+  if (code > 0xFF) out.put(static_cast<CHAR>(code >> 8));
+  out.put(static_cast<CHAR>(code & 0xFF));
+}
+
+// Each unit on its own, so a character outside the BMP gives two defaults.
+void encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, LPBOOL lpUsedDefaultChar,
+                  Output<CHAR>& out) {
+  const Cp932Tables& t = cp932();
+  const std::uint16_t fallback = default_bytes(lpDefaultChar);
+  bool used = false;
+  for (int i = 0; i < size; ++i) {
+    const std::uint16_t code = t.encode[in[i]];
+    if (code == kNoBytes) used = true;
+    put_cp932(code == kNoBytes ? fallback : code, out);
+  }
+  if (lpUsedDefaultChar != nullptr) *lpUsedDefaultChar = used ? TRUE : FALSE;
+}
+
+bool is_high(WCHAR u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool is_low(WCHAR u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+void put_utf8(char32_t code, Output<CHAR>& out) {
+  if (code < 0x80) {
+    out.put(static_cast<CHAR>(code));
+  } else if (code < 0x800) {
+    out.put(static_cast<CHAR>(0xC0 | code >> 6));
+    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    out.put(static_cast<CHAR>(0xE0 | code >> 12));
+    out.put(static_cast<CHAR>(0x80 | (code >> 6 & 0x3F)));
+    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
+  } else {
+    out.put(static_cast<CHAR>(0xF0 | code >> 18));
+    out.put(static_cast<CHAR>(0x80 | (code >> 12 & 0x3F)));
+    out.put(static_cast<CHAR>(0x80 | (code >> 6 & 0x3F)));
+    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
+  }
+}
+
+// A surrogate without its partner becomes U+FFFD.
+void encode_utf8(const WCHAR* in, int size, Output<CHAR>& out) {
+  for (int i = 0; i < size; ++i) {
+    const WCHAR u = in[i];
+    if (is_high(u) && i + 1 < size && is_low(in[i + 1])) {
+      put_utf8(0x10000 + ((u - 0xD800) << 10) + (in[i + 1] - 0xDC00), out);
+      ++i;
+    } else {
+      put_utf8(is_high(u) || is_low(u) ? kReplacement : u, out);
+    }
+  }
+}
+
+template <typename Unit>
+int text_length(const Unit* text) {
+  std::size_t n = 0;
+  while (text[n] != 0) ++n;
+  return n >= INT_MAX ? -1 : static_cast<int>(n + 1);  // the NUL counts
+}
+
+// The checks Windows makes of every call before converting anything.
+template <typename In, typename Out>
+bool usable(const In* input, int& length, const Out* output, int size) {
+  if (input == nullptr || length == 0 || length < -1 || size < 0) return false;
+  if (output == nullptr && size != 0) return false;
+  if (length == -1) length = text_length(input);
+  return length > 0;
+}
+
+}  // namespace
+
+int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
+                        LPWSTR lpWideCharStr, int cchWideChar) {
+  if (dwFlags != 0 || (CodePage != CP_ACP && CodePage != CP_UTF8)) return 0;
+  if (!usable(lpMultiByteStr, cbMultiByte, lpWideCharStr, cchWideChar)) return 0;
+  Output<WCHAR> out(cchWideChar == 0 ? nullptr : lpWideCharStr, cchWideChar);
+  const auto* in = reinterpret_cast<const unsigned char*>(lpMultiByteStr);
+  if (CodePage == CP_UTF8)
+    decode_utf8(in, cbMultiByte, out);
+  else
+    decode_cp932(in, cbMultiByte, out);
+  return out.answer();
+}
+
+int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
+                        LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
+                        LPBOOL lpUsedDefaultChar) {
+  if (dwFlags != 0 || (CodePage != CP_ACP && CodePage != CP_UTF8)) return 0;
+  if (!usable(lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte)) return 0;
+  Output<CHAR> out(cbMultiByte == 0 ? nullptr : lpMultiByteStr, cbMultiByte);
+  if (CodePage == CP_UTF8) {
+    // UTF-8 lacks nothing, and Windows refuses a default character for it.
+    if (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr) return 0;
+    encode_utf8(lpWideCharStr, cchWideChar, out);
+  } else {
+    encode_cp932(lpWideCharStr, cchWideChar, lpDefaultChar, lpUsedDefaultChar, out);
+  }
+  return out.answer();
+}

@@ -1,0 +1,158 @@
+// The converters against texts written out in all three forms. Bytes are hex
+// escapes so that g++ and mingw read them alike. The shared rows hold on
+// Windows with code page 932 and on our POSIX shim; rows for characters that
+// Windows maps best-fit are left out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "encoding/encoding.h"
+#include "platform/platform.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// Which conversions a row checks.
+enum : unsigned {
+  kFromSjis = 1,     // sjis_to_utf16(sjis) == wide
+  kToSjis = 2,       // utf16_to_sjis(wide) == sjis
+  kFromUtf8 = 4,     // utf8_to_utf16(utf8) == wide
+  kToUtf8 = 8,       // utf16_to_utf8(wide) == utf8
+  kUtf8ToSjis = 16,  // utf8_to_sjis(utf8) == sjis
+  kAll = 31,
+  kLossySjis = kAll & ~kFromSjis,  // "-" does not come back as the character
+};
+
+struct Text {
+  const char* what;
+  std::u16string wide;
+  std::string sjis;
+  std::string utf8;
+  unsigned checks;
+};
+
+const Text kTexts[] = {
+    {"empty", u"", "", "", kAll},
+    {"ASCII with backslash and tilde", u"a\\~", "a\\~", "a\\~", kAll},
+    {"second bytes 0x5C", u"\u8868\u30BD\\", "\x95\x5C\x83\x5C\\",
+     "\xE8\xA1\xA8\xE3\x82\xBD\\", kAll},
+    {"half-width katakana and hiragana", u"\uFF71\u3042", "\xB1\x82\xA0",
+     "\xEF\xBD\xB1\xE3\x81\x82", kAll},
+    // Input is read up to its first NUL, so each result stops there too.
+    {"NUL inside", u"ab\0cd"s, "ab\0cd"s, "ab\0cd"s, kAll},
+    {"Hangul, which CP932 lacks", u"a\uAC00" u"b", "a-b", "a\xEA\xB0\x80" "b", kLossySjis},
+    {"outside the BMP: each surrogate becomes a default", u"x\U0001F600y", "x--y",
+     "x\xF0\x9F\x98\x80y", kLossySjis},
+    {"byte-order mark kept", u"\uFEFF" u"a", "", "\xEF\xBB\xBF" "a", kFromUtf8 | kToUtf8},
+    {"invalid UTF-8 byte", u"a\uFFFD" u"b", "", "a\xFF" "b", kFromUtf8},
+    {"lone surrogate", u"a\xD800" u"b", "a-b", "a\xEF\xBF\xBD" "b", kToUtf8 | kToSjis},
+#ifndef _WIN32
+    // The POSIX shim's own substitutes; Windows versions differ in these.
+    {"single bytes that only Windows' table maps", u"\u0080\uF8F0\uF8F3", "\x80\xA0\xFF", "",
+     kFromSjis | kToSjis},
+    {"CP932 lead byte before a line end", u"\u30FB\na", "\x81\na", "", kFromSjis},
+    {"CP932 lead byte at the end", u"a\u30FB", "a\x82", "", kFromSjis},
+    {"UTF-8 sequence cut short", u"\uFFFD" u"a\uFFFD", "", "\xE3\x81" "a\xE3", kFromUtf8},
+    {"UTF-8 encoded surrogate", u"\uFFFD\uFFFD\uFFFD", "", "\xED\xA0\x80", kFromUtf8},
+    {"UTF-8 overlong slash", u"\uFFFD\uFFFD", "", "\xC0\xAF", kFromUtf8},
+#endif
+};
+
+template <typename String>
+String up_to_nul(const String& s) {
+  return s.substr(0, s.find(typename String::value_type{}));
+}
+
+TEST(Converters, ConvertTheSameTextInEveryForm) {
+  for (const Text& t : kTexts) {
+    SCOPED_TRACE(t.what);
+    if (t.checks & kFromSjis) {
+      EXPECT_EQ(sjis_to_utf16(t.sjis.c_str()), up_to_nul(t.wide));
+    }
+    if (t.checks & kToSjis) {
+      EXPECT_EQ(utf16_to_sjis(t.wide.c_str()), up_to_nul(t.sjis));
+    }
+    if (t.checks & kFromUtf8) {
+      EXPECT_EQ(utf8_to_utf16(t.utf8.c_str()), up_to_nul(t.wide));
+    }
+    if (t.checks & kToUtf8) {
+      EXPECT_EQ(utf16_to_utf8(t.wide.c_str()), up_to_nul(t.utf8));
+    }
+    if (t.checks & kUtf8ToSjis) {
+      EXPECT_EQ(utf8_to_sjis(t.utf8.c_str()), up_to_nul(t.sjis));
+    }
+  }
+}
+
+TEST(Converters, GiveEmptyForNullInput) {
+  EXPECT_EQ(sjis_to_utf16(nullptr), u"");
+  EXPECT_EQ(utf16_to_sjis(nullptr), "");
+  EXPECT_EQ(utf8_to_utf16(nullptr), u"");
+  EXPECT_EQ(utf16_to_utf8(nullptr), "");
+  EXPECT_EQ(utf8_to_sjis(nullptr), "");
+}
+
+// The answers of the two platform calls that the converters rely on.
+TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
+  struct ToWide {
+    const char* what;
+    UINT code_page;
+    const char* in;
+    int length;
+    int out_size;
+    int answer;
+  };
+  const ToWide to_wide[] = {
+      {"sizing counts the NUL", CP_UTF8, "abc", -1, 0, 4},
+      {"an explicit length brings no NUL", CP_UTF8, "abc", 3, 0, 3},
+      {"a double-byte character is one unit", CP_ACP, "\x95\x5C", -1, 0, 2},
+      {"a four-byte sequence is two units", CP_UTF8, "\xF0\x9F\x98\x80", -1, 0, 3},
+      {"an output just large enough", CP_UTF8, "abc", -1, 4, 4},
+      {"an output too small", CP_UTF8, "abc", -1, 3, 0},
+      {"a length of 0", CP_UTF8, "abc", 0, 0, 0},
+      {"a null input", CP_UTF8, nullptr, -1, 0, 0},
+  };
+  for (const ToWide& c : to_wide) {
+    SCOPED_TRACE(c.what);
+    WCHAR out[8] = {};
+    EXPECT_EQ(MultiByteToWideChar(c.code_page, 0, c.in, c.length, c.out_size ? out : nullptr,
+                                  c.out_size),
+              c.answer);
+  }
+
+  struct ToBytes {
+    const char* what;
+    UINT code_page;
+    const char16_t* in;
+    int out_size;
+    const char* default_char;
+    int answer;
+  };
+  const ToBytes to_bytes[] = {
+      {"sizing counts the NUL", CP_ACP, u"\u8868a", 0, nullptr, 4},
+      {"UTF-8 sizing", CP_UTF8, u"\u8868", 0, nullptr, 4},
+      {"a double-byte character that does not fit whole", CP_ACP, u"\u8868", 2, "-", 0},
+      {"UTF-8 takes no default character", CP_UTF8, u"a", 8, "-", 0},
+      {"a null input", CP_ACP, nullptr, 0, nullptr, 0},
+  };
+  for (const ToBytes& c : to_bytes) {
+    SCOPED_TRACE(c.what);
+    char out[8] = {};
+    EXPECT_EQ(WideCharToMultiByte(c.code_page, 0, reinterpret_cast<LPCWSTR>(c.in), -1,
+                                  c.out_size ? out : nullptr, c.out_size, c.default_char,
+                                  nullptr),
+              c.answer);
+  }
+}
+
+#ifndef _WIN32
+TEST(CodePageCalls, KnowOnlyCp932AndUtf8) {
+  WCHAR wide[8] = {};
+  char bytes[8] = {};
+  EXPECT_EQ(MultiByteToWideChar(1252, 0, "abc", -1, wide, 8), 0);
+  EXPECT_EQ(WideCharToMultiByte(1252, 0, u"abc", -1, bytes, 8, nullptr, nullptr), 0);
+}
+#endif
+
+}  // namespace
