@@ -108,12 +108,12 @@ def run(case, command, workdir, windows, timeout):
 
     reader = threading.Thread(target=pump)
     reader.start()
-    err = b""
     try:
         if case.hangup_after:
             proc.stdin.write(encode(case.input, windows))
             proc.stdin.flush()  # keep input open: the close event ends the run
             proc.wait(timeout=timeout)
+            err = proc.stderr.read()
         else:
             _, err = proc.communicate(encode(case.input, windows), timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -122,7 +122,7 @@ def run(case, command, workdir, windows, timeout):
         raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
                          + decode(bytes(out), windows))
     reader.join()
-    return bytes(out), err or proc.stderr.read(), proc.returncode
+    return bytes(out), err, proc.returncode
 
 
 def main():

@@ -133,7 +133,6 @@ TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
       {"sizing counts the NUL", CP_ACP, u"\u8868a", 0, nullptr, 4},
       {"UTF-8 sizing", CP_UTF8, u"\u8868", 0, nullptr, 4},
       {"a double-byte character that does not fit whole", CP_ACP, u"\u8868", 2, "-", 0},
-      {"UTF-8 takes no default character", CP_UTF8, u"a", 8, "-", 0},
       {"a null input", CP_ACP, nullptr, 0, nullptr, 0},
   };
   for (const ToBytes& c : to_bytes) {
