@@ -6,10 +6,12 @@ A case file holds directives, each on a line of its own starting with "@":
 
   @args A B ...          command-line arguments (shell quoting; "" is an empty one)
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
+                         (the rest of the line: it may hold spaces)
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
   @only posix|windows    the case runs on that platform only
-  @hangup-after TEXT     sends SIGHUP (the close event) once TEXT has been printed
-  @status N              the exit status expected (default 0; -1 for death by SIGHUP)
+  @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C) once
+                         TEXT (with \n for a line end) has been printed; input stays open
+  @status N              the exit status expected (default 0; -N for death by signal N)
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
   @input                 the lines typed, up to "@output"
@@ -37,7 +39,7 @@ class Case:
     def __init__(self, path):
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.only = None
-        self.hangup_after = None
+        self.signal = None  # (signal, text printed before it is sent)
         self.status = 0
         self.input, self.output = "", ""
         self._parse(path)
@@ -55,11 +57,12 @@ class Case:
             if word == "@args":
                 self.args = shlex.split(rest)
             elif word == "@module":
-                self.modules.append(rest.split())
+                self.modules.append(rest.split(" ", 1))
             elif word == "@only":
                 self.only = rest.strip()
-            elif word == "@hangup-after":
-                self.hangup_after = rest
+            elif word == "@signal":
+                name, _, text = rest.partition(" ")
+                self.signal = (getattr(signal, "SIG" + name), text.replace("\\n", "\n"))
             elif word == "@status":
                 self.status = int(rest)
             elif word in ("@log-has", "@log-lacks"):
@@ -94,35 +97,39 @@ def decode(data, windows):
 def run(case, command, workdir, windows, timeout):
     proc = subprocess.Popen(command, cwd=workdir, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    out = bytearray()
+    out, err = bytearray(), bytearray()
+    pending = list(case.signal) if case.signal else []
 
-    def pump():
-        while True:
-            chunk = proc.stdout.read1(65536)
-            if not chunk:
-                return
+    def pump_out():
+        while chunk := proc.stdout.read1(65536):
             out.extend(chunk)
-            if case.hangup_after and case.hangup_after in decode(bytes(out), windows):
-                case.hangup_after = None
-                proc.send_signal(signal.SIGHUP)
+            if pending and pending[1] in decode(bytes(out), windows):
+                proc.send_signal(pending[0])
+                pending.clear()
 
-    reader = threading.Thread(target=pump)
-    reader.start()
+    def pump_err():
+        err.extend(proc.stderr.read())
+
+    readers = [threading.Thread(target=pump_out), threading.Thread(target=pump_err)]
+    for reader in readers:
+        reader.start()
     try:
-        if case.hangup_after:
-            proc.stdin.write(encode(case.input, windows))
-            proc.stdin.flush()  # keep input open: the close event ends the run
-            proc.wait(timeout=timeout)
-            err = proc.stderr.read()
-        else:
-            _, err = proc.communicate(encode(case.input, windows), timeout=timeout)
+        proc.stdin.write(encode(case.input, windows))
+        proc.stdin.flush()
+        if not case.signal:
+            proc.stdin.close()  # else input stays open: the signal ends the run
+    except BrokenPipeError:
+        pass
+    try:
+        proc.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
         proc.kill()
-        reader.join()
         raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
                          + decode(bytes(out), windows))
-    reader.join()
-    return bytes(out), err, proc.returncode
+    finally:
+        for reader in readers:
+            reader.join()
+    return bytes(out), bytes(err), proc.returncode
 
 
 def main():

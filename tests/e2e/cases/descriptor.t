@@ -1,0 +1,24 @@
+# descript.txt names the module
+@module table table.dll
+@file descript.txt
+charset,UTF-8
+shiori,table.dll
+@end
+@input
+exit
+@output
+* palvane ver 1.0 *
+shiori: table.dll
+version: 1.0.0
+craftman: No Content
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
+* SHIORIを破棄しました *

@@ -1,0 +1,20 @@
+# an empty first argument is an empty module name, whatever descript.txt says
+@args ""
+@module table table.dll
+@file descript.txt
+shiori,table.dll
+@end
+@input
+exit
+@output
+* palvane ver 1.0 *
+* SHIORI()の読み込みに失敗しました。
+* helpと入力すると説明が表示されます *
+>　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
