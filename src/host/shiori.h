@@ -43,6 +43,7 @@ class CShiori {
 
  private:
   std::u16string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  std::u16string exchange(const char16_t* ps);
 
   // Every operation takes this, so the close handler's unload waits for an
   // exchange under way instead of freeing the library under it.

@@ -1,0 +1,133 @@
+// Reading the module's answers: the header parse, the result and the charset
+// each answer leaves, and modules that break the hand-off contract.
+#include <gtest/gtest.h>
+
+#include "host_test_support.h"
+
+namespace {
+
+using Headers = std::map<std::string, std::string>;
+using namespace std::string_literals;
+
+constexpr char16_t kNihongo[] = u"\u65E5\u672C\u8A9E";
+
+TEST(RequestAnalyze, HeaderMap) {
+  const struct {
+    std::string text;
+    Headers headers;
+    bool complete;
+  } cases[] = {
+      {"", {{"head", ""}}, false},
+      {"SHIORI/3.0 204 No Content", {{"head", "SHIORI/3.0 204 No Content"}}, false},
+      {"SHIORI/3.0 204 No Content\r\n\r\n", {{"head", "SHIORI/3.0 204 No Content"}}, false},
+      {"SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nValue: abc\r\n\r\n",
+       {{"head", "SHIORI/3.0 200 OK"}, {"Charset", "UTF-8"}, {"Value", "abc"}}, true},
+      // The first value of a key wins; "head" is the status line whatever follows.
+      {"S\r\nhead: x\r\nValue: a\r\nValue: b\r\n\r\n", {{"head", "S"}, {"Value", "a"}}, true},
+      // A line without ": " runs into the next line's key.
+      {"S\r\nJunk\r\nValue: abc\r\nCharset: UTF-8\r\n\r\n",
+       {{"head", "S"}, {"Junk\r\nValue", "abc"}, {"Charset", "UTF-8"}}, true},
+      {"S\r\nValue: abc\r\nJunk\r\n\r\n", {{"head", "S"}, {"Value", "abc"}}, false},
+      {"S\r\nCharset: UTF-8\r\nValue: abc", {{"head", "S"}, {"Charset", "UTF-8"}}, false},
+      // Three bytes or more after the last line start another pass; fewer do not.
+      {"S\r\nA: 1\r\n\r\nX: y\r\n", {{"head", "S"}, {"A", "1"}, {"\r\nX", "y"}}, true},
+      {"S\r\nA: 1\r\nab", {{"head", "S"}, {"A", "1"}}, true},
+      {"S\r\nValue: a: b\r\nB:  x\r\nC: \r\n\r\n",
+       {{"head", "S"}, {"Value", "a: b"}, {"B", " x"}, {"C", ""}}, true},
+      {"S\r\ncharset: UTF-8\r\n\r\n", {{"head", "S"}, {"charset", "UTF-8"}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Headers headers;
+    EXPECT_EQ(CShiori::RequestAnalyze(c.text, headers), c.complete);
+    EXPECT_EQ(headers, c.headers);
+  }
+}
+
+class HostResponse : public ::testing::Test {
+ protected:
+  TempDir temp;
+  CurrentDir cwd{temp.path()};
+  CShiori host{"palvane"};
+};
+
+// Every answer of the table module, after the host was left in each charset:
+// the result, and the charset the answer leaves whatever came before.
+TEST_F(HostResponse, ResultAndCharsetPerAnswer) {
+  const struct {
+    const char* id;
+    std::u16string result;
+    const char16_t* charset;
+  } cases[] = {
+      {"utf8", kNihongo, u"UTF-8"},
+      {"sjis", kNihongo, u"Shift_JIS"},
+      {"nocharset", u"err", u"Shift_JIS"},
+      {"novalue", u"No Content", u"UTF-8"},
+      {"204", u"204 No Content", u"UTF-8"},
+      {"400", u"400 Bad Request", u"Shift_JIS"},
+      {"500", u"oops", u"UTF-8"},
+      {"204value", u"204 No Content", u"UTF-8"},
+      {"both", u"204 No Content", u"Shift_JIS"},
+      {"204header", u"abc", u"UTF-8"},
+      {"dup", u"a", u"UTF-8"},
+      {"headline", u"abc", u"UTF-8"},
+      {"junk", u"No Content", u"UTF-8"},
+      {"junklast", u"abc", u"UTF-8"},
+      {"unterminated", u"No Content", u"UTF-8"},
+      {"trailing", u"No Content", u"UTF-8"},
+      {"stray", u"abc", u"UTF-8"},
+      {"zero", u"No Content", u"UTF-8"},
+      {"colon", u"a: b", u"UTF-8"},
+      {"blanks", u" x", u"UTF-8"},
+      {"emptyvalue", u"", u"UTF-8"},
+      {"length0", u"No Content", u"Shift_JIS"},
+      {"empty", u"No Content", u"Shift_JIS"},
+      {"nocrlf204", u"204 No Content", u"Shift_JIS"},
+      {"nocrlf", u"No Content", u"Shift_JIS"},
+      // "UTF-8" in any letter case names UTF-8; the header name stays exact.
+      {"lower", kNihongo, u"UTF-8"},
+      {"mixed", kNihongo, u"UTF-8"},
+      {"xutf8", u"abc", u"UTF-8"},
+      {"lowername", u"err", u"Shift_JIS"},
+      {"unknown id", u"204 No Content", u"Shift_JIS"},
+  };
+
+  copy_fixture("table", temp.path());
+  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  for (const char* before : {"utf8", "sjis"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.id) + " after " + before);
+      host.request(true, before, 0);
+      EXPECT_EQ(host.request(true, c.id, 0), c.result);
+      EXPECT_EQ(host.current_charset(), c.charset);
+    }
+  }
+}
+
+// Text goes out in the host's charset and comes back in the module's.
+TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
+  copy_fixture("table", temp.path());
+  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  for (const char* charset : {"utf8", "sjis"}) {
+    SCOPED_TRACE(charset);
+    host.request(true, charset, 0);
+    EXPECT_EQ(host.request(false, "echo", 1, kNihongo), kNihongo);
+  }
+}
+
+// No readable answer: "err", the charset kept, the module still usable. The
+// host frees what came back (the sanitizer build shows a leak or a double free).
+TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
+  for (const char* fixture : {"null_response", "negative_length"}) {
+    SCOPED_TRACE(fixture);
+    copy_fixture(fixture, temp.path());
+    ASSERT_TRUE(host.load(module_file(fixture).c_str(), ""));
+    EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
+    EXPECT_EQ(host.request(true, "broken", 0), u"err");
+    EXPECT_EQ(host.current_charset(), u"UTF-8");
+    EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
+    host.unload();
+  }
+}
+
+}  // namespace
