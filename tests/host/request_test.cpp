@@ -25,8 +25,8 @@ class HostRequest : public ::testing::Test {
   }
 
   TempDir temp;
-  CShiori host{"palvane"};
   CurrentDir cwd{temp.path()};
+  CShiori host{"palvane"};
 };
 
 // The variadic form with the values of `refs` as its arguments.
