@@ -3,7 +3,6 @@
 #include "host/shiori.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdarg>
 #include <cstring>
 #include <new>
@@ -36,17 +35,6 @@ bool current_directory(std::string& dir) {
   }
   return false;
 }
-
-// A name that already says where the file is: it is not put under the
-// current directory.
-#ifdef _WIN32
-bool is_absolute(const char* name) {
-  const bool drive = std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
-  return drive || name[0] == '\\' || name[0] == '/';
-}
-#else
-bool is_absolute(const char* name) { return name[0] == '/'; }
-#endif
 
 template <typename Fn>
 Fn find_export(HMODULE module, const char* name) {
@@ -130,7 +118,7 @@ bool CShiori::load(const char* filename, std::string strDirPath) {
     }
     strDirPath += kPathSeparator;
   }
-  path = is_absolute(filename) ? std::string(filename) : strDirPath + filename;
+  path = is_absolute_path(filename) ? std::string(filename) : strDirPath + filename;
 
   module = LoadLibraryA(path.c_str());
   if (module == nullptr) {

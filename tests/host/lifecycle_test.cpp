@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/fixture_support.h"
 
 namespace {
 

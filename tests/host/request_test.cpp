@@ -1,7 +1,7 @@
 // Requests as the module receives them, byte for byte, from the recorder.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/fixture_support.h"
 
 namespace {
 

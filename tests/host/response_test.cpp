@@ -2,7 +2,7 @@
 // each answer leaves, and modules that break the hand-off contract.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/fixture_support.h"
 
 namespace {
 

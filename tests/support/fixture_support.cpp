@@ -1,4 +1,4 @@
-#include "host_test_support.h"
+#include "support/fixture_support.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,6 @@
-// What the host tests share: fixture modules copied into a temporary working
-// directory, the recorder's log read back, and a fixture's extra exports.
+// What tests that load fixture modules share: fixture modules copied into a
+// temporary working directory, the recorder's log read back, and a fixture's
+// extra exports.
 #pragma once
 
 #include <filesystem>
