@@ -1,15 +1,12 @@
 #include "console/tokenizer.h"
 
+#include "descriptor/descriptor.h"
+
+// The descriptor's splitter does the cutting; the prompt starts from an empty list.
 void str_split(const std::u16string& ws, const std::u16string& sps,
                std::vector<std::u16string>& vec) {
   vec.clear();
-  std::size_t start = 0;
-  do {
-    std::size_t cut = ws.find(sps, start);
-    if (cut == std::u16string::npos) cut = ws.size();
-    vec.emplace_back(ws, start, cut - start);
-    start = cut + sps.size();
-  } while (start <= ws.size());
+  strsplit(ws, sps, vec);
 }
 
 namespace {
