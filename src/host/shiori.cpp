@@ -3,6 +3,7 @@
 #include "host/shiori.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstring>
 #include <new>
@@ -76,6 +77,16 @@ bool copy_response(HGLOBAL block, long length, std::string& text) {
     return false;
   }
   return true;
+}
+
+// The whole reported length for an observer, zero bytes included; empty when
+// memory runs out, as a trace is not worth failing the exchange for.
+std::string copy_whole(HGLOBAL block, long length) noexcept {
+  try {
+    return std::string(static_cast<const char*>(block), static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    return std::string();
+  }
 }
 
 std::u16string classify(const HeaderMap& map) {
@@ -213,7 +224,8 @@ std::u16string CShiori::request(const char16_t* ps) {
 }
 
 std::u16string CShiori::exchange(const char16_t* ps) {
-  const std::string bytes = charset == kUtf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
+  const std::u16string_view sent_charset = charset == kUtf8 ? kUtf8 : kShiftJis;
+  const std::string bytes = sent_charset == kUtf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
   if (block == nullptr) return kErr;
@@ -225,20 +237,33 @@ std::u16string CShiori::exchange(const char16_t* ps) {
   }
   *length = static_cast<long>(bytes.size());
 
+  // The clock is read only when someone watches.
+  using Clock = std::chrono::steady_clock;
+  const bool watched = static_cast<bool>(observer_);
+  const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
   HGLOBAL response = fn_request(block, length);  // the request block is the module's now
+  const Clock::duration took = watched ? Clock::now() - start : Clock::duration();
   const long size = *length;
+  const bool null_block = response == nullptr;
   // A module that breaks the contract: nothing readable came back.
-  const bool readable = size >= 0 && (response != nullptr || size == 0);
+  const bool readable = size >= 0 && (!null_block || size == 0);
   std::string text;
   const bool copied = readable && copy_response(response, size, text);
-  if (response != nullptr) GlobalFree(response);
+  const std::string seen = watched && readable && size > 0 ? copy_whole(response, size) : "";
+  if (!null_block) GlobalFree(response);
   GlobalFree(length);
-  if (!copied) return kErr;
 
   HeaderMap map;
-  RequestAnalyze(text, map);
-  const std::string* value = find_header(map, "Charset");
-  charset = value != nullptr && names_utf8(*value) ? kUtf8 : kShiftJis;
+  if (copied) {
+    RequestAnalyze(text, map);
+    const std::string* value = find_header(map, "Charset");
+    charset = value != nullptr && names_utf8(*value) ? kUtf8 : kShiftJis;
+  }
+  if (watched) {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+    observer_({bytes, sent_charset, null_block, size, seen, charset, us});
+  }
+  if (!copied) return kErr;
   return classify(map);
 }
 
@@ -260,6 +285,11 @@ bool CShiori::RequestAnalyze(const std::string& strRequest,
     // The closing empty line leaves two bytes; one or two stray bytes are ignored too.
     if (text.size() - start <= 2) return true;
   }
+}
+
+void CShiori::set_observer(ShioriObserver observer) {
+  Lock lock(mutex_);
+  observer_ = std::move(observer);
 }
 
 bool CShiori::is_failed() {

@@ -2,9 +2,11 @@
 // SHIORI/3.0 requests, hands them over in global memory and reads the answers.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -13,6 +15,18 @@
 using ShioriLoadFn = BOOL(__cdecl*)(HGLOBAL h, long len);
 using ShioriRequestFn = HGLOBAL(__cdecl*)(HGLOBAL h, long* len);
 using ShioriUnloadFn = BOOL(__cdecl*)();
+
+// One exchange as it crossed the module boundary, for a watcher such as a trace.
+struct ShioriExchange {
+  std::string_view request;  // the bytes handed over
+  std::u16string_view request_charset;
+  bool response_null;  // the module returned no block
+  long response_length;  // as the module reported it, even when negative
+  std::string_view response;  // the whole reported length, zero bytes included; empty when unreadable
+  std::u16string_view response_charset;  // the charset the host now speaks
+  long long microseconds;  // the module's request call alone
+};
+using ShioriObserver = std::function<void(const ShioriExchange&)>;
 
 class CShiori {
  public:
@@ -36,6 +50,9 @@ class CShiori {
   static bool RequestAnalyze(const std::string& strRequest,
                              std::map<std::string, std::string>& mapRequest);
 
+  // Called after every exchange with the module; empty for none.
+  void set_observer(ShioriObserver observer);
+
   // Read-only views for tests and tools.
   bool is_failed();
   std::u16string current_charset();
@@ -55,6 +72,7 @@ class CShiori {
   std::u16string charset;
   std::string path;
   HMODULE module;
+  ShioriObserver observer_;
   ShioriRequestFn fn_request;
   ShioriLoadFn fn_load;
   ShioriUnloadFn fn_unload;

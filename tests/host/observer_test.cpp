@@ -1,0 +1,106 @@
+// The exchange observer: what a watcher is told of each exchange, including
+// answers that break the contract.
+#include <gtest/gtest.h>
+
+#include "support/fixture_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// A copy of what the observer was handed, which lives only during the call.
+struct Seen {
+  std::string request;
+  std::u16string request_charset;
+  bool response_null = false;
+  long response_length = 0;
+  std::string response;
+  std::u16string response_charset;
+  long long microseconds = -1;
+};
+
+class HostObserver : public ::testing::Test {
+ protected:
+  void load(const char* fixture) {
+    copy_fixture(fixture, temp.path());
+    ASSERT_TRUE(host.load(module_file(fixture).c_str(), ""));
+    host.set_observer([this](const ShioriExchange& e) {
+      seen.push_back({std::string(e.request), std::u16string(e.request_charset), e.response_null,
+                      e.response_length, std::string(e.response),
+                      std::u16string(e.response_charset), e.microseconds});
+    });
+  }
+
+  TempDir temp;
+  CurrentDir cwd{temp.path()};
+  CShiori host{"palvane"};
+  std::vector<Seen> seen;
+};
+
+// The request as the module got it, and the answer whole: past a zero byte,
+// with the charset the host derives from it.
+TEST_F(HostObserver, SeesRequestAndWholeResponse) {
+  load("table");
+  host.request(true, "sjis", 0);
+  host.request(true, "zero", 0);
+  ASSERT_EQ(seen.size(), 2u);
+
+  EXPECT_EQ(seen[0].request_charset, u"Shift_JIS");
+  EXPECT_EQ(seen[0].response_charset, u"Shift_JIS");
+  EXPECT_EQ(seen[1].request,
+            "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: zero\r\n"
+            "Sender: palvane\r\n\r\n");
+  const std::string zero = "SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nValue: a\0b\r\n\r\n"s;
+  EXPECT_FALSE(seen[1].response_null);
+  EXPECT_EQ(seen[1].response_length, static_cast<long>(zero.size()));
+  EXPECT_EQ(seen[1].response, zero);
+  EXPECT_EQ(seen[1].response_charset, u"UTF-8");
+  EXPECT_GE(seen[1].microseconds, 0);
+}
+
+// The next request goes out in the charset the last answer named.
+TEST_F(HostObserver, RequestCharsetFollowsTheModule) {
+  load("table");
+  for (const char* id : {"utf8", "x", "sjis", "x"}) host.request(true, id, 0);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1].request_charset, u"UTF-8");
+  EXPECT_NE(seen[1].request.find("Charset: UTF-8\r\n"), std::string::npos);
+  EXPECT_EQ(seen[3].request_charset, u"Shift_JIS");
+}
+
+// Null block or negative length: reported as such, no bytes, charset kept.
+TEST_F(HostObserver, ContractBreakingAnswers) {
+  const struct {
+    const char* fixture;
+    bool null_block;
+    long length;
+  } cases[] = {{"null_response", true, 10}, {"negative_length", false, -5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    seen.clear();
+    load(c.fixture);
+    host.request(true, "utf8", 0);
+    EXPECT_EQ(host.request(true, "broken", 0), u"err");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].response_null, c.null_block);
+    EXPECT_EQ(seen[1].response_length, c.length);
+    EXPECT_EQ(seen[1].response, "");
+    EXPECT_EQ(seen[1].response_charset, u"UTF-8");
+    host.unload();
+  }
+}
+
+// No module, no exchange to report; taking the observer away stops the reports.
+TEST_F(HostObserver, ReportsOnlyExchangesWhileSet) {
+  load("table");
+  host.request(true, "utf8", 0);
+  host.unload();
+  host.request(true, "utf8", 0);
+  EXPECT_EQ(seen.size(), 1u);
+  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  host.set_observer(nullptr);
+  host.request(true, "utf8", 0);
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+}  // namespace
