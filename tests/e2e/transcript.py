@@ -8,10 +8,16 @@ A case file holds directives, each on a line of its own starting with "@":
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
                          (the rest of the line: it may hold spaces)
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
+  @example               copies the example folder (the sample module and its descript.txt)
   @only posix|windows    the case runs on that platform only
   @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C) once
                          TEXT (with \n for a line end) has been printed; input stays open
   @status N              the exit status expected (default 0; -N for death by signal N)
+  @stderr                the lines up to "@end" are what is expected on stderr
+                         (without it, any stderr output fails the case)
+  @mask REGEX TEXT       replaces each match of REGEX (Python syntax, no blanks) in
+                         the actual output and stderr by TEXT before comparing: for
+                         what varies from run to run, such as a duration
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
   @input                 the lines typed, up to "@output"
@@ -24,6 +30,7 @@ Windows console program reads and writes them when redirected.
 import argparse
 import difflib
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -39,8 +46,11 @@ class Case:
     def __init__(self, path):
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.only = None
+        self.example = False
         self.signal = None  # (signal, text printed before it is sent)
         self.status = 0
+        self.stderr = ""
+        self.masks = []  # (regex, replacement)
         self.input, self.output = "", ""
         self._parse(path)
 
@@ -58,6 +68,8 @@ class Case:
                 self.args = shlex.split(rest)
             elif word == "@module":
                 self.modules.append(rest.split(" ", 1))
+            elif word == "@example":
+                self.example = True
             elif word == "@only":
                 self.only = rest.strip()
             elif word == "@signal":
@@ -68,6 +80,13 @@ class Case:
             elif word in ("@log-has", "@log-lacks"):
                 name, hexbytes = rest.split()
                 self.checks.append((word == "@log-has", name, bytes.fromhex(hexbytes)))
+            elif word == "@stderr":
+                end = lines.index("@end", i)
+                self.stderr = "".join(l + "\n" for l in lines[i:end])
+                i = end + 1
+            elif word == "@mask":
+                regex, _, text = rest.partition(" ")
+                self.masks.append((regex, text))
             elif word == "@file":
                 end = lines.index("@end", i)
                 self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
@@ -136,6 +155,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--example", required=True)
     parser.add_argument("--platform", choices=["posix", "windows"], required=True)
     parser.add_argument("--emulator", default="")
     parser.add_argument("--timeout", type=int, default=120)
@@ -149,6 +169,8 @@ def main():
 
     suffix = ".dll" if windows else ".so"
     with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as workdir:
+        if case.example:
+            shutil.copytree(opts.example, workdir, dirs_exist_ok=True)
         for name, target in case.modules:
             shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
         for name, text in case.files:
@@ -156,6 +178,10 @@ def main():
                 f.write(text.encode("utf-8"))
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, windows, opts.timeout)
+
+        for regex, text in case.masks:
+            out = re.sub(encode(regex, windows), encode(text, windows), out)
+            err = re.sub(encode(regex, windows), encode(text, windows), err)
 
         failures = []
         expected = encode(case.output, windows)
@@ -172,8 +198,10 @@ def main():
             content = open(path, "rb").read() if os.path.exists(path) else b""
             if (data in content) != present:
                 failures.append(f"{name} {'lacks' if present else 'holds'} {data.hex()}:\n{content!r}")
-        if err:
-            failures.append("stderr: " + err.decode("utf-8", "backslashreplace"))
+        if err != encode(case.stderr, windows):
+            failures.append("stderr differs:\n" + "".join(difflib.unified_diff(
+                case.stderr.splitlines(True), decode(err, windows).splitlines(True),
+                "expected", "actual")))
     if failures:
         print("FAIL: " + "\n".join(failures))
         return 1
