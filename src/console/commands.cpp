@@ -1,6 +1,7 @@
 #include "console/commands.h"
 
 #include "console/console_main.h"
+#include "console/trace.h"
 #include "descriptor/descriptor.h"
 #include "encoding/encoding.h"
 
@@ -21,6 +22,7 @@ constexpr char16_t kLoaded[] = u"* SHIORIを読み込みました *";
 constexpr char16_t kUnloaded[] = u"* SHIORIを破棄しました *";
 constexpr char16_t kNoContent[] = u"204 No Content";
 constexpr char16_t kBadRequest[] = u"400 Bad Request";
+constexpr char16_t kTraceUsage[] = u"* trace on で通信内容を表示、trace off で表示をやめます *";
 
 void unload_if_loaded() {
   if (shiori.isexist()) cmdShioriUnLoad();
@@ -63,11 +65,11 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   return TRUE;
 }
 
-std::string module_startup_name(int argc, char** argv) {
+std::string module_startup_name(const char* argument) {
   SetConsoleCtrlHandler(WindowEventHandler, TRUE);
   std::string name = DescriptDataRead(OpenTextFile(kDescriptorFile), kDescriptorKey);
   if (name.empty()) name = kDefaultModule;
-  if (argc > 1) name = argv[1];
+  if (argument != nullptr) name = argument;
   return name;
 }
 
@@ -89,3 +91,12 @@ void command_reload(Tokens&, std::string& current_module) {
 void command_get(Tokens& tokens, std::string&) { send(true, tokens); }
 
 void command_notify(Tokens& tokens, std::string&) { send(false, tokens); }
+
+void command_trace(Tokens& tokens, std::string&) {
+  const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
+  if (word == u"on" || word == u"off") {
+    set_trace(shiori, word == u"on");
+  } else {
+    print_line(kTraceUsage);
+  }
+}

@@ -19,8 +19,8 @@ void cmdShioriUnLoad();
 BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
 
 // Installs the close handler and decides the module name: the descriptor's
-// "shiori" key, else "shiori.dll", and the first argument over both.
-std::string module_startup_name(int argc, char** argv);
+// "shiori" key, else "shiori.dll", and the module argument (null: none) over both.
+std::string module_startup_name(const char* argument);
 // Unloads a module still loaded on the way out.
 void module_exit();
 
@@ -30,3 +30,5 @@ void command_unload(Tokens& tokens, std::string& current_module);
 void command_reload(Tokens& tokens, std::string& current_module);
 void command_get(Tokens& tokens, std::string& current_module);
 void command_notify(Tokens& tokens, std::string& current_module);
+// "trace on" and "trace off"; any other word gets a line on how to use it.
+void command_trace(Tokens& tokens, std::string& current_module);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "console/commands.h"
+#include "console/options.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
+#include "console/trace.h"
 #include "platform/platform.h"
 
 namespace {
@@ -79,6 +81,7 @@ constexpr Command kCommands[] = {
     {u"reload", 1, module_command<command_reload>},
     {u"get", 2, module_command<command_get>},
     {u"notify", 2, module_command<command_notify>},
+    {u"trace", 1, module_command<command_trace>},
     {u"help", 1, help_command},
     {u"exit", 1, exit_command},
 };
@@ -90,6 +93,26 @@ Next dispatch(Tokens& tokens, std::string& current_module) {
     }
   }
   return Next::Prompt;  // anything else is ignored without a word
+}
+
+// --help, --version and an unknown option end the run before anything loads;
+// true with the exit status when one of them did.
+bool ends_early(const Options& options, int& status) {
+  if (!options.unknown.empty()) {
+    Terminal& errors = error_terminal();
+    errors.write(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
+    errors.end_line();
+    status = 2;
+  } else if (options.help) {
+    print_line(usage_text());
+    status = 0;
+  } else if (options.version) {
+    print_line(version_text());
+    status = 0;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -108,9 +131,15 @@ void cmdHelp() {
 void cmdEndAA() { print_line(kFarewell); }
 
 int run_console(int argc, char** argv) {
+  const Options options = parse_options(argc, argv);
+  int status = 0;
+  if (ends_early(options, status)) return status;
+
   print_line(kBanner);
   // The console layer already speaks the user's encoding: no locale switch.
-  std::string current_module = module_startup_name(argc, argv);
+  std::string current_module =
+      module_startup_name(options.has_module ? options.module.c_str() : nullptr);
+  set_trace(shiori, options.trace);
   cmdShioriLoad(current_module);
   print_line(kHint);
 

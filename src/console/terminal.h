@@ -32,6 +32,8 @@ class Terminal {
 
 // The process's console: standard input and output.
 Terminal& terminal();
+// Standard error, written the same way; it reads nothing.
+Terminal& error_terminal();
 
 // Takes the next line out of `buffer`, without its LF and a CR right before
 // it, calling `read_more` (which appends to `buffer`, false at end of input)

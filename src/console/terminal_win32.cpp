@@ -130,3 +130,8 @@ Terminal& terminal() {
   static Terminal console(stdin, stdout);
   return console;
 }
+
+Terminal& error_terminal() {
+  static Terminal errors(stdin, stderr);
+  return errors;
+}

@@ -16,15 +16,17 @@ using ShioriLoadFn = BOOL(__cdecl*)(HGLOBAL h, long len);
 using ShioriRequestFn = HGLOBAL(__cdecl*)(HGLOBAL h, long* len);
 using ShioriUnloadFn = BOOL(__cdecl*)();
 
-// One exchange as it crossed the module boundary, for a watcher such as a trace.
+// One exchange as it crossed the module boundary, for a watcher such as a
+// trace. `response` holds the whole reported length, zero bytes included; it
+// is empty when nothing could be read (no block, a negative length).
 struct ShioriExchange {
   std::string_view request;  // the bytes handed over
   std::u16string_view request_charset;
-  bool response_null;  // the module returned no block
+  bool response_null;    // the module returned no block
   long response_length;  // as the module reported it, even when negative
-  std::string_view response;  // the whole reported length, zero bytes included; empty when unreadable
-  std::u16string_view response_charset;  // the charset the host now speaks
-  long long microseconds;  // the module's request call alone
+  std::string_view response;
+  std::u16string_view response_charset;  // derived from the response, as the host now speaks
+  long long microseconds;                // the module's request call alone
 };
 using ShioriObserver = std::function<void(const ShioriExchange&)>;
 

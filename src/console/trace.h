@@ -1,0 +1,20 @@
+// The trace view: each exchange with the module shown as it crossed, beside
+// the answers. Request lines start with "> ", response lines with "< ", and a
+// line starting with "= " gives the time and the response's size.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/shiori.h"
+
+// `bytes` as text in UTF-8 or Shift_JIS; control characters and bytes that
+// are no character there show as \xNN, one per byte.
+std::u16string visible_text(std::string_view bytes, bool utf8);
+
+// The lines that show one exchange, without line ends.
+std::vector<std::u16string> trace_lines(const ShioriExchange& exchange);
+
+// Starts or stops printing every exchange of `host`.
+void set_trace(CShiori& host, bool on);

@@ -1,0 +1,20 @@
+# a module name after options is the plain argument of before: an empty one wins over descript.txt and fails to load; with no exchange the trace shows nothing
+@args --trace ""
+@module table table.dll
+@file descript.txt
+shiori,table.dll
+@end
+@input
+exit
+@output
+* palvane ver 1.0 *
+* SHIORI()の読み込みに失敗しました。
+* helpと入力すると説明が表示されます *
+>　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
