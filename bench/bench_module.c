@@ -1,0 +1,95 @@
+/*
+ * The module the benchmarks talk to. It answers every request with
+ * "Charset: UTF-8" and a Value built straight into the response block, so
+ * that the module itself costs as little as it can:
+ *   ID: small                      a 100-byte Value
+ *   ID: scale, Reference0: N       a Value of N bytes of Japanese text
+ * Anything else gets 204 No Content.
+ */
+#include <stdlib.h>
+#include <string.h>
+
+#define EXPORT __attribute__((visibility("default")))
+
+static const char kHead[] = "SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nSender: bench\r\nValue: ";
+static const char kTail[] = "\r\n\r\n";
+static const char kNoContent[] = "SHIORI/3.0 204 No Content\r\nCharset: UTF-8\r\n\r\n";
+/* Ten kana, three bytes each in UTF-8. */
+static const char kKana[] = "あいうえおかきくけこ";
+
+/* The value of header `name` (given with its ": "), or NULL. */
+static const char *header(const char *text, size_t size, const char *name, size_t *length) {
+  const char *end = text + size;
+  size_t n = strlen(name);
+  const char *p = text;
+  while (p + n <= end) {
+    const char *eol = memchr(p, '\n', (size_t)(end - p));
+    const char *line_end = eol ? eol : end;
+    if ((size_t)(line_end - p) >= n && memcmp(p, name, n) == 0) {
+      *length = (size_t)(line_end - p - n);
+      if (*length > 0 && p[n + *length - 1] == '\r') --*length;
+      return p + n;
+    }
+    if (!eol) break;
+    p = eol + 1;
+  }
+  return NULL;
+}
+
+/* Japanese text of exactly `size` bytes: whole kana, ASCII for the rest. */
+static void fill_text(char *out, size_t size) {
+  size_t pos = 0;
+  while (size - pos >= 3) {
+    size_t chunk = sizeof kKana - 1;
+    if (chunk > size - pos) chunk = (size - pos) / 3 * 3;
+    memcpy(out + pos, kKana, chunk);
+    pos += chunk;
+  }
+  memset(out + pos, '!', size - pos);
+}
+
+static void *answer(size_t value_size, long *len) {
+  size_t head = sizeof kHead - 1, tail = sizeof kTail - 1;
+  char *block = malloc(head + value_size + tail);
+  if (!block) {
+    *len = 0;
+    return NULL;
+  }
+  memcpy(block, kHead, head);
+  fill_text(block + head, value_size);
+  memcpy(block + head + value_size, kTail, tail);
+  *len = (long)(head + value_size + tail);
+  return block;
+}
+
+EXPORT int load(void *h, long len) {
+  (void)len;
+  free(h);
+  return 1;
+}
+
+EXPORT int unload(void) { return 1; }
+
+EXPORT void *request(void *h, long *len) {
+  const char *text = h;
+  size_t size = *len > 0 ? (size_t)*len : 0, id_length = 0, ref_length = 0;
+  const char *id = header(text, size, "ID: ", &id_length);
+  const char *ref = header(text, size, "Reference0: ", &ref_length);
+  size_t value_size = 0;
+  int known = 0;
+  if (id && id_length == 5 && memcmp(id, "small", 5) == 0) {
+    value_size = 100;
+    known = 1;
+  } else if (id && id_length == 5 && memcmp(id, "scale", 5) == 0 && ref) {
+    value_size = (size_t)strtoull(ref, NULL, 10); /* the line ends in CR: strtoull stops there */
+    known = 1;
+  }
+  free(h);
+  if (known) return answer(value_size, len);
+  {
+    char *block = malloc(sizeof kNoContent - 1);
+    memcpy(block, kNoContent, sizeof kNoContent - 1);
+    *len = (long)(sizeof kNoContent - 1);
+    return block;
+  }
+}
