@@ -116,8 +116,10 @@ Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>
 Terminal::~Terminal() { flush(); }
 
 bool Terminal::read_line(std::u16string& line) {
-  flush();
   Impl& t = *impl_;
+  // The prompt must show before we wait; a line already read needs no wait,
+  // so piped input costs one write per answer, not two.
+  if (t.input.find('\n', t.input_pos) == std::string::npos) flush();
   auto read_more = [&t] {
     char chunk[65536];
     for (;;) {

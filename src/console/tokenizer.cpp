@@ -16,9 +16,9 @@ bool ends_with_quote(const std::u16string& s) { return !s.empty() && s.back() ==
 
 }  // namespace
 
+// Joins in place, so the list keeps its storage from one line to the next.
 void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
-  std::vector<std::u16string> result;
-  result.reserve(vec.size());
+  std::size_t kept = 0;
   std::size_t i = 0;
   while (i < vec.size()) {
     std::u16string cur = std::move(vec[i++]);
@@ -30,7 +30,7 @@ void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
     if (begins_with_quote(cur) && ends_with_quote(cur)) {
       cur = cur.size() >= 2 ? cur.substr(1, cur.size() - 2) : std::u16string();
     }
-    result.push_back(std::move(cur));
+    vec[kept++] = std::move(cur);
   }
-  vec = std::move(result);
+  vec.resize(kept);
 }

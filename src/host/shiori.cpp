@@ -6,14 +6,24 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string_view>
 
 #include "encoding/encoding.h"
 
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
-using HeaderMap = std::map<std::string, std::string>;
+// The exchange's header map: views into the response block, which stays
+// until the answer is made, so no header is copied.
+using HeaderViews = std::map<std::string_view, std::string_view>;
+
+// Frees a block of global memory that the host owns.
+struct GlobalFreer {
+  void operator()(void* block) const { GlobalFree(block); }
+};
+using GlobalBlock = std::unique_ptr<void, GlobalFreer>;
 
 constexpr char16_t kShiftJis[] = u"Shift_JIS";
 constexpr char16_t kUtf8[] = u"UTF-8";
@@ -44,19 +54,19 @@ Fn find_export(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
-bool contains(const std::string& text, const char* what) {
-  return text.find(what) != std::string::npos;
+bool contains(std::string_view text, const char* what) {
+  return text.find(what) != std::string_view::npos;
 }
 
 // "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
-bool names_utf8(const std::string& value) {
+bool names_utf8(std::string_view value) {
   std::string lower(value);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return contains(lower, "utf-8");
 }
 
-const std::string* find_header(const HeaderMap& map, const char* name) {
+const std::string_view* find_header(const HeaderViews& map, const char* name) {
   const auto it = map.find(name);
   return it == map.end() ? nullptr : &it->second;
 }
@@ -66,17 +76,34 @@ std::u16string decimal(std::size_t n) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-// The response up to its first zero byte, or false when memory runs out.
-bool copy_response(HGLOBAL block, long length, std::string& text) {
-  if (length == 0) return true;
+// The response up to its first zero byte, read where the module left it.
+std::string_view response_text(HGLOBAL block, long length) {
+  if (length == 0) return {};
   const char* bytes = static_cast<const char*>(block);
-  const char* end = std::find(bytes, bytes + length, '\0');
-  try {
-    text.assign(bytes, end);
-  } catch (const std::bad_alloc&) {
-    return false;
+  const auto size = static_cast<std::size_t>(length);
+  const void* nul = std::memchr(bytes, '\0', size);
+  return {bytes, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes) : size};
+}
+
+// RequestAnalyze's parse, into any map that takes two views: RequestAnalyze
+// fills a map of strings, the exchange a map of views.
+template <typename Map>
+bool analyze(std::string_view text, Map& map) {
+  const std::size_t first = text.find("\r\n");
+  map.emplace("head", text.substr(0, first));
+  if (first == std::string_view::npos) return false;
+
+  std::size_t start = first + 2;
+  for (;;) {
+    const std::size_t colon = text.find(": ", start);
+    if (colon == std::string_view::npos) return false;
+    const std::size_t end = text.find("\r\n", colon + 2);
+    if (end == std::string_view::npos) return false;
+    map.emplace(text.substr(start, colon - start), text.substr(colon + 2, end - colon - 2));
+    start = end + 2;
+    // The closing empty line leaves two bytes; one or two stray bytes are ignored too.
+    if (text.size() - start <= 2) return true;
   }
-  return true;
 }
 
 // The whole reported length for an observer, zero bytes included; empty when
@@ -89,16 +116,21 @@ std::string copy_whole(HGLOBAL block, long length) noexcept {
   }
 }
 
-std::u16string classify(const HeaderMap& map) {
-  const std::string* head = find_header(map, "head");
+// `response` is the block the views point into. It is ours until freed, so
+// the Value is ended in place with a zero byte and decoded without a copy;
+// that byte is the CR after the Value, which no entry holds.
+std::u16string classify(const HeaderViews& map, char* response) {
+  const std::string_view* head = find_header(map, "head");
   if (head != nullptr && contains(*head, "204 No Content")) return u"204 No Content";
   if (head != nullptr && contains(*head, "400 Bad Request")) return u"400 Bad Request";
-  const std::string* value = find_header(map, "Value");
+  const std::string_view* value = find_header(map, "Value");
   if (value == nullptr) return u"No Content";
-  const std::string* charset = find_header(map, "Charset");
+  const std::string_view* charset = find_header(map, "Charset");
   if (charset == nullptr) return kErr;
-  if (names_utf8(*charset)) return utf8_to_utf16(value->c_str());
-  return sjis_to_utf16(value->c_str());
+  char* text = response + (value->data() - response);
+  text[value->size()] = '\0';
+  if (names_utf8(*charset)) return utf8_to_utf16(text);
+  return sjis_to_utf16(text);
 }
 
 }  // namespace
@@ -243,48 +275,33 @@ std::u16string CShiori::exchange(const char16_t* ps) {
   const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
   HGLOBAL response = fn_request(block, length);  // the request block is the module's now
   const Clock::duration took = watched ? Clock::now() - start : Clock::duration();
+  // Ours from here; freed on the way out, the response block first.
+  const GlobalBlock length_cell(length);
+  const GlobalBlock response_block(response);
   const long size = *length;
   const bool null_block = response == nullptr;
   // A module that breaks the contract: nothing readable came back.
   const bool readable = size >= 0 && (!null_block || size == 0);
-  std::string text;
-  const bool copied = readable && copy_response(response, size, text);
   const std::string seen = watched && readable && size > 0 ? copy_whole(response, size) : "";
-  if (!null_block) GlobalFree(response);
-  GlobalFree(length);
 
-  HeaderMap map;
-  if (copied) {
-    RequestAnalyze(text, map);
-    const std::string* value = find_header(map, "Charset");
+  // Parsed where it lies: a large answer is not copied before it is decoded.
+  HeaderViews map;
+  if (readable) {
+    analyze(response_text(response, size), map);
+    const std::string_view* value = find_header(map, "Charset");
     charset = value != nullptr && names_utf8(*value) ? kUtf8 : kShiftJis;
   }
   if (watched) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
     observer_({bytes, sent_charset, null_block, size, seen, charset, us});
   }
-  if (!copied) return kErr;
-  return classify(map);
+  if (!readable) return kErr;
+  return classify(map, static_cast<char*>(response));
 }
 
 bool CShiori::RequestAnalyze(const std::string& strRequest,
                              std::map<std::string, std::string>& mapRequest) {
-  const std::string& text = strRequest;
-  const std::size_t first = text.find("\r\n");
-  mapRequest.emplace("head", text.substr(0, first));
-  if (first == std::string::npos) return false;
-
-  std::size_t start = first + 2;
-  for (;;) {
-    const std::size_t colon = text.find(": ", start);
-    if (colon == std::string::npos) return false;
-    const std::size_t end = text.find("\r\n", colon + 2);
-    if (end == std::string::npos) return false;
-    mapRequest.emplace(text.substr(start, colon - start), text.substr(colon + 2, end - colon - 2));
-    start = end + 2;
-    // The closing empty line leaves two bytes; one or two stray bytes are ignored too.
-    if (text.size() - start <= 2) return true;
-  }
+  return analyze(strRequest, mapRequest);
 }
 
 void CShiori::set_observer(ShioriObserver observer) {

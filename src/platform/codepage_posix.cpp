@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
@@ -125,10 +126,12 @@ const Cp932Tables& cp932() {
 template <typename Unit>
 class Output {
  public:
-  Output(Unit* buffer, int capacity) : buffer_(buffer), capacity_(capacity) {}
+  // Without a buffer nothing fits, so one test per unit serves both calls.
+  Output(Unit* buffer, int capacity)
+      : buffer_(buffer), capacity_(buffer != nullptr ? capacity : 0) {}
 
   void put(Unit unit) {
-    if (buffer_ != nullptr && count_ < capacity_) buffer_[count_] = unit;
+    if (count_ < capacity_) buffer_[count_] = unit;
     ++count_;
   }
 
@@ -216,8 +219,26 @@ int decode_utf8_one(const unsigned char* in, int size, int i, Output<WCHAR>& out
   return length;
 }
 
+bool is_trail(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// ASCII and the three-byte forms whose second byte may be any trail byte
+// (most of the BMP, Japanese included) take a short road; everything else,
+// malformed input too, goes through decode_utf8_one.
 void decode_utf8(const unsigned char* in, int size, Output<WCHAR>& out) {
-  for (int i = 0; i < size;) i += decode_utf8_one(in, size, i, out);
+  int i = 0;
+  while (i < size) {
+    const unsigned char b = in[i];
+    if (b < 0x80) {
+      out.put(b);
+      ++i;
+    } else if (b >= 0xE1 && b <= 0xEF && b != 0xED && size - i >= 3 && is_trail(in[i + 1]) &&
+               is_trail(in[i + 2])) {
+      out.put(static_cast<WCHAR>((b & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F)));
+      i += 3;
+    } else {
+      i += decode_utf8_one(in, size, i, out);
+    }
+  }
 }
 
 // The default character as CP932 bytes: its first character, one or two bytes.
@@ -284,8 +305,7 @@ void encode_utf8(const WCHAR* in, int size, Output<CHAR>& out) {
 
 template <typename Unit>
 int text_length(const Unit* text) {
-  std::size_t n = 0;
-  while (text[n] != 0) ++n;
+  const std::size_t n = std::char_traits<Unit>::length(text);  // strlen for bytes
   return n >= INT_MAX ? -1 : static_cast<int>(n + 1);  // the NUL counts
 }
 
