@@ -41,8 +41,9 @@ Terminal& error_terminal();
 template <typename String, typename ReadMore>
 bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more, String& line) {
   using Char = typename String::value_type;
+  std::size_t from = pos;  // what was searched is not searched again: a long line stays linear
   for (;;) {
-    const std::size_t lf = buffer.find(static_cast<Char>('\n'), pos);
+    const std::size_t lf = buffer.find(static_cast<Char>('\n'), from);
     if (lf != String::npos) {
       std::size_t end = lf;
       if (end > pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
@@ -52,6 +53,7 @@ bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more
     }
     buffer.erase(0, pos);
     pos = 0;
+    from = buffer.size();
     if (ended || !read_more()) {
       ended = true;
       if (buffer.empty()) return false;
