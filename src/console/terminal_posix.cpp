@@ -151,13 +151,3 @@ void Terminal::flush() {
   write_all(impl_->out_fd, impl_->output);
   impl_->output.clear();
 }
-
-Terminal& terminal() {
-  static Terminal console(stdin, stdout);
-  return console;
-}
-
-Terminal& error_terminal() {
-  static Terminal errors(stdin, stderr);
-  return errors;
-}

@@ -125,13 +125,3 @@ void Terminal::flush() {
   write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size()));
   t.byte_output.clear();
 }
-
-Terminal& terminal() {
-  static Terminal console(stdin, stdout);
-  return console;
-}
-
-Terminal& error_terminal() {
-  static Terminal errors(stdin, stderr);
-  return errors;
-}
