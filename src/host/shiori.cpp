@@ -3,6 +3,7 @@
 #include "host/shiori.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
