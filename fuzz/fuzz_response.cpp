@@ -90,11 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CShiori shiori("palvane");
   check(shiori.load(FUZZ_MODULE, ""), "fuzz_module loads");
   const std::u16string answer = shiori.request(true, "fuzz", 0);
-  const std::u16string charset = shiori.current_charset();
+  const Charset charset = shiori.current_charset();
   shiori.unload();
 
   check(answer.find(u'\0') == std::u16string::npos, "the answer holds no NUL");
-  check(charset == u"UTF-8" || charset == u"Shift_JIS", "the charset is one of two");
 
   // What the host may read: everything, half, nothing, or no block at all.
   std::size_t readable = length;
@@ -118,6 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(answer == expected_answer(map), "the answer follows the result table");
   const std::string* label = header(map, "Charset");
   const bool utf8 = label != nullptr && says_utf8(*label);
-  check(charset == (utf8 ? u"UTF-8" : u"Shift_JIS"), "the charset follows the response");
+  check(charset == (utf8 ? Charset::utf8 : Charset::shift_jis), "the charset follows the response");
   return 0;
 }

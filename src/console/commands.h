@@ -1,8 +1,12 @@
-// The console's side of the module host: start-up, the module commands of the
-// prompt, the close handler and the unload on the way out.
+// The prompt's commands as one table, and the console's side of the module
+// host: start-up, the close handler and the unload on the way out.
+// Naming: the cmd… handlers, WindowEventHandler and `shiori` keep their
+// established names; what is new is snake_case.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/shiori.h"
@@ -13,22 +17,37 @@ using Tokens = std::vector<std::u16string>;
 // The one module host, announcing itself as "palvane".
 extern CShiori shiori;
 
-void cmdShioriLoad(std::string strShioriFileName);
-void cmdShioriUnLoad();
+// What the commands work on.
+struct Session {
+  CShiori& host;
+  std::string current_module;  // what load and reload load: bytes in the ANSI code page
+};
+
+enum class Next { prompt, exit };
+
+// One row: a line whose first token is `word` and which has at least
+// `min_tokens` tokens runs `run`; `help` is its entry in the help text.
+struct Command {
+  std::u16string_view word;
+  std::size_t min_tokens;
+  std::u16string_view help;
+  Next (*run)(Session& session, Tokens& tokens);
+};
+
+// Runs the row a typed line reaches; a line no row takes is ignored.
+Next dispatch(Session& session, Tokens& tokens);
+
+void cmdShioriLoad(Session& session, std::string strShioriFileName);
+void cmdShioriUnLoad(Session& session);
+void cmdHelp();
+void cmdEndAA();
+
 // Unloads the module when the console is closed; passes every other event on.
 BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
+void install_close_handler();
 
-// Installs the close handler and decides the module name: the descriptor's
-// "shiori" key, else "shiori.dll", and the module argument (null: none) over both.
-std::string module_startup_name(const char* argument);
-// Unloads a module still loaded on the way out.
-void module_exit();
+// The descriptor's "shiori" key, else "shiori.dll"; the module argument (null:
+// none) over both.
+std::string startup_module_name(const char* argument);
 
-// The prompt's module commands; `tokens` holds the whole line.
-void command_load(Tokens& tokens, std::string& current_module);
-void command_unload(Tokens& tokens, std::string& current_module);
-void command_reload(Tokens& tokens, std::string& current_module);
-void command_get(Tokens& tokens, std::string& current_module);
-void command_notify(Tokens& tokens, std::string& current_module);
-// "trace on" and "trace off"; any other word gets a line on how to use it.
-void command_trace(Tokens& tokens, std::string& current_module);
+void unload_if_loaded(Session& session);

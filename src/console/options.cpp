@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "encoding/encoding.h"
+#include "text/text.h"
 
 namespace {
 
@@ -38,10 +39,6 @@ bool is(const char* arg, const char* short_name, const char* long_name) {
 
 // "-" alone and "" are names, as before options existed.
 bool looks_like_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
-
-std::u16string widen(const char* ascii) {
-  return std::u16string(ascii, ascii + std::strlen(ascii));
-}
 
 }  // namespace
 

@@ -10,3 +10,8 @@ Terminal& error_terminal() {
   static Terminal errors(stdin, stderr);
   return errors;
 }
+
+void print_line(std::u16string_view text) {
+  terminal().write(text);
+  terminal().end_line();
+}

@@ -35,6 +35,9 @@ Terminal& terminal();
 // Standard error, written the same way; it reads nothing.
 Terminal& error_terminal();
 
+// Prints `text` on the console and ends the line.
+void print_line(std::u16string_view text);
+
 // Takes the next line out of `buffer`, without its LF and a CR right before
 // it, calling `read_more` (which appends to `buffer`, false at end of input)
 // until a whole line is there. A last line without LF counts as a line.

@@ -1,15 +1,13 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
 // the locale names none), converted with iconv descriptors opened once.
-#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/terminal.h"
+#include "text/iconv_posix.h"
 
 namespace {
 
@@ -26,50 +24,8 @@ std::string locale_codeset() {
   // The C locale names plain ASCII, which is no choice at all.
   if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
   // An encoding iconv does not know is no better.
-  iconv_t probe = iconv_open(kWide, codeset.c_str());
-  if (probe == reinterpret_cast<iconv_t>(-1)) return "UTF-8";
-  iconv_close(probe);
-  return codeset;
+  return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
 }
-
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() { iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts all of `in`; what cannot be converted becomes `substitute`, and
-  // `unit` bytes of input (a whole surrogate pair for UTF-16) are skipped.
-  void convert(const char* in, std::size_t size, std::size_t unit, const std::string& substitute,
-               std::string& out) {
-    out.clear();
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* src = const_cast<char*>(in);
-    std::size_t left = size;
-    char chunk[4096];
-    while (left > 0) {
-      char* dst = chunk;
-      std::size_t room = sizeof chunk;
-      const std::size_t rc = iconv(cd_, &src, &left, &dst, &room);
-      out.append(chunk, static_cast<std::size_t>(dst - chunk));
-      if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-      out += substitute;
-      std::size_t skip = std::min(unit, left);
-      if (unit == 2 && left >= 4 && is_surrogate_pair(src)) skip = 4;
-      src += skip;
-      left -= skip;
-    }
-  }
-
- private:
-  static bool is_surrogate_pair(const char* p) {
-    char16_t u[2];
-    std::memcpy(u, p, 4);
-    return u[0] >= 0xD800 && u[0] <= 0xDBFF && u[1] >= 0xDC00 && u[1] <= 0xDFFF;
-  }
-  iconv_t cd_;
-};
 
 void write_all(int fd, const std::string& bytes) {
   const char* p = bytes.data();
@@ -95,20 +51,19 @@ struct Terminal::Impl {
 
   void decode(const std::string& bytes, std::u16string& line) {
     std::string wide;
-    decoder.convert(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+    decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
     line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
   }
 
   int in_fd;
   int out_fd;
   std::string codeset;
-  Converter decoder;
-  Converter encoder;
+  Iconv decoder;
+  Iconv encoder;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
   std::string output;  // encoded, not yet written
-  std::string scratch;
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
@@ -138,8 +93,8 @@ bool Terminal::read_line(std::u16string& line) {
 
 void Terminal::write(std::u16string_view text) {
   Impl& t = *impl_;
-  t.encoder.convert(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", t.scratch);
-  t.output += t.scratch;
+  t.encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
+                       t.output);
 }
 
 void Terminal::end_line() {

@@ -1,12 +1,11 @@
 #include "console/tokenizer.h"
 
-#include "descriptor/descriptor.h"
+#include "text/text.h"
 
-// The descriptor's splitter does the cutting; the prompt starts from an empty list.
 void str_split(const std::u16string& ws, const std::u16string& sps,
                std::vector<std::u16string>& vec) {
   vec.clear();
-  strsplit(ws, sps, vec);
+  split_into(ws, sps, vec);
 }
 
 namespace {

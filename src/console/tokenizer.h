@@ -1,5 +1,6 @@
 // Splitting a typed line into tokens, with double quotes grouping a value
 // that holds the delimiter.
+// Naming: str_split and str_dq_fix keep their established names.
 #pragma once
 
 #include <string>

@@ -1,11 +1,12 @@
 #include "console/trace.h"
 
-#include "console/console_main.h"
+#include "console/terminal.h"
 #include "encoding/encoding.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace {
 
-constexpr char16_t kUtf8[] = u"UTF-8";
 constexpr char16_t kSjisStandIn = 0x30FB;      // what the code page gives for an unmapped pair
 constexpr char kSjisMiddleDot[] = "\x81\x45";  // the one pair that really is U+30FB
 
@@ -25,57 +26,13 @@ void append_escaped(std::string_view bytes, std::u16string& out) {
 
 bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
 
-void append_code(char32_t code, std::u16string& out) {
-  if (code < 0x10000) {
-    out += static_cast<char16_t>(code);
-  } else {
-    code -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-  }
-}
-
-// The character at the start of some bytes: how many bytes it takes, and
-// whether they make a character (code) or are shown as bytes.
-struct Sequence {
-  std::size_t length;
-  bool valid;
-  char32_t code;
-};
+// A character, or bytes to show escaped, at the start of some bytes. A bad
+// UTF-8 sequence is escaped whole, which is byte by byte.
+using Sequence = Utf8Sequence;
 constexpr Sequence kOneBadByte{1, false, 0};
 
-// The well-formed UTF-8 sequence at the start of `s`; overlong forms and
-// surrogates are none, and a bad sequence is shown a byte at a time.
 Sequence utf8_sequence(std::string_view s) {
-  char32_t code = 0;
-  const auto b = static_cast<unsigned char>(s[0]);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-  if (b < 0x80) {
-    return {1, true, b};
-  } else if (in_range(b, 0xC2, 0xDF)) {
-    length = 2;
-    code = b & 0x1F;
-  } else if (in_range(b, 0xE0, 0xEF)) {
-    length = 3;
-    code = b & 0x0F;
-    if (b == 0xE0) low = 0xA0;
-    if (b == 0xED) high = 0x9F;
-  } else if (in_range(b, 0xF0, 0xF4)) {
-    length = 4;
-    code = b & 0x07;
-    if (b == 0xF0) low = 0x90;
-    if (b == 0xF4) high = 0x8F;
-  } else {
-    return kOneBadByte;
-  }
-  if (s.size() < length) return kOneBadByte;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(s[k]);
-    if (!in_range(next, k == 1 ? low : 0x80, k == 1 ? high : 0xBF)) return kOneBadByte;
-    code = code << 6 | (next & 0x3F);
-  }
-  return {length, true, code};
+  return next_utf8(reinterpret_cast<const unsigned char*>(s.data()), s.size());
 }
 
 // The Shift_JIS character at the start of `s`. Pairs go through the code
@@ -119,11 +76,6 @@ void append_text(char16_t direction, std::string_view bytes, bool utf8,
   }
 }
 
-std::u16string decimal(long long n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 std::u16string summary(const ShioriExchange& e) {
   std::u16string line = u"= " + decimal(e.microseconds) + u" us, ";
   if (e.response_null)
@@ -145,7 +97,7 @@ std::u16string visible_text(std::string_view bytes, bool utf8) {
   while (!bytes.empty()) {
     const Sequence next = utf8 ? utf8_sequence(bytes) : sjis_sequence(bytes);
     if (next.valid && !is_control(next.code)) {
-      append_code(next.code, out);
+      put_utf16(next.code, [&out](char16_t u) { out += u; });
     } else {
       append_escaped(bytes.substr(0, next.length), out);
     }
@@ -156,8 +108,8 @@ std::u16string visible_text(std::string_view bytes, bool utf8) {
 
 std::vector<std::u16string> trace_lines(const ShioriExchange& e) {
   std::vector<std::u16string> lines;
-  append_text(u'>', e.request, e.request_charset == kUtf8, lines);
-  append_text(u'<', e.response, e.response_charset == kUtf8, lines);
+  append_text(u'>', e.request, e.request_charset == Charset::utf8, lines);
+  append_text(u'<', e.response, e.response_charset == Charset::utf8, lines);
   lines.push_back(summary(e));
   return lines;
 }

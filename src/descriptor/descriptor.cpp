@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "text/text.h"
 
 namespace {
 
@@ -104,13 +105,6 @@ std::string& ReplaceAll(std::string& haystack, std::string str1, std::string str
 
 std::vector<std::u16string>& strsplit(const std::u16string& ws, std::u16string sps,
                                       std::vector<std::u16string>& vecWords) {
-  if (sps.empty()) return vecWords;  // no delimiter to split at; the loop would not end
-  std::size_t start = 0;
-  while (start <= ws.size()) {
-    auto end = ws.find(sps, start);
-    if (end == std::u16string::npos) end = ws.size();
-    vecWords.push_back(ws.substr(start, end - start));
-    start = end + sps.size();
-  }
+  split_into(ws, sps, vecWords);
   return vecWords;
 }

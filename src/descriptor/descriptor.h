@@ -1,4 +1,5 @@
 // Reading descript.txt and looking a key up in it, on raw bytes.
+// Naming: these four keep their established names.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ std::string OpenTextFile(std::string strFileName);
 // The value of the first line whose key is `dataname`; empty when there is none.
 std::string DescriptDataRead(const std::string& strDescript, std::string dataname);
 
+// Kept as part of this file's public surface; palvane itself calls neither.
 // Replaces every `str1` in `haystack` with `str2`, never searching a replacement again.
 std::string& ReplaceAll(std::string& haystack, std::string str1, std::string str2);
 

@@ -1,6 +1,7 @@
 // Whole-text conversion between UTF-16 and byte strings in the ANSI code page
 // ("Shift_JIS") or UTF-8. Each takes NUL-terminated text and converts up to the
 // first NUL; a failure (a null input included) gives the empty string.
+// Naming: the five converters keep their established names.
 #pragma once
 
 #include <string>
@@ -9,4 +10,5 @@ std::u16string sjis_to_utf16(const char* psjis);
 std::string utf16_to_sjis(const char16_t* punicode);
 std::u16string utf8_to_utf16(const char* putf);
 std::string utf16_to_utf8(const char16_t* pws);
+// Kept to complete the family; palvane itself never converts UTF-8 to Shift_JIS.
 std::string utf8_to_sjis(const char* putf);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "encoding/encoding.h"
+#include "text/text.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ struct GlobalFreer {
 };
 using GlobalBlock = std::unique_ptr<void, GlobalFreer>;
 
-constexpr char16_t kShiftJis[] = u"Shift_JIS";
-constexpr char16_t kUtf8[] = u"UTF-8";
-constexpr char16_t kErr[] = u"err";
 
 // The current directory at whatever length the system reports; false when it
 // cannot be had at all (then there is no directory to load from).
@@ -67,14 +65,13 @@ bool names_utf8(std::string_view value) {
   return contains(lower, "utf-8");
 }
 
+Charset charset_of(const std::string_view* value) {
+  return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
+}
+
 const std::string_view* find_header(const HeaderViews& map, const char* name) {
   const auto it = map.find(name);
   return it == map.end() ? nullptr : &it->second;
-}
-
-std::u16string decimal(std::size_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
 }
 
 // The response up to its first zero byte, read where the module left it.
@@ -122,89 +119,80 @@ std::string copy_whole(HGLOBAL block, long length) noexcept {
 // that byte is the CR after the Value, which no entry holds.
 std::u16string classify(const HeaderViews& map, char* response) {
   const std::string_view* head = find_header(map, "head");
-  if (head != nullptr && contains(*head, "204 No Content")) return u"204 No Content";
-  if (head != nullptr && contains(*head, "400 Bad Request")) return u"400 Bad Request";
+  if (head != nullptr && contains(*head, "204 No Content")) return std::u16string(kAnswer204);
+  if (head != nullptr && contains(*head, "400 Bad Request")) return std::u16string(kAnswer400);
   const std::string_view* value = find_header(map, "Value");
-  if (value == nullptr) return u"No Content";
+  if (value == nullptr) return std::u16string(kAnswerNoContent);
   const std::string_view* charset = find_header(map, "Charset");
-  if (charset == nullptr) return kErr;
+  if (charset == nullptr) return std::u16string(kAnswerErr);
   char* text = response + (value->data() - response);
   text[value->size()] = '\0';
-  if (names_utf8(*charset)) return utf8_to_utf16(text);
+  if (charset_of(charset) == Charset::utf8) return utf8_to_utf16(text);
   return sjis_to_utf16(text);
 }
 
 }  // namespace
 
-CShiori::CShiori(std::string strSenderName)
-    : failed(false),
-      loaded(false),
-      sender(sjis_to_utf16(strSenderName.c_str())),
-      charset(kShiftJis),
-      module(nullptr),
-      fn_request(nullptr),
-      fn_load(nullptr),
-      fn_unload(nullptr) {}
+std::u16string_view charset_name(Charset charset) {
+  return charset == Charset::utf8 ? u"UTF-8" : u"Shift_JIS";
+}
+
+CShiori::CShiori(std::string strSenderName) : sender_(sjis_to_utf16(strSenderName.c_str())) {}
 
 CShiori::~CShiori() {
   Lock lock(mutex_);
-  if (module != nullptr) FreeLibrary(module);
+  if (module_ != nullptr) FreeLibrary(module_);
 }
 
 bool CShiori::load(const char* filename, std::string strDirPath) {
   Lock lock(mutex_);
-  if (failed) return false;
-  if (filename == nullptr) filename = "";
-  if (strDirPath.empty()) {
-    if (!current_directory(strDirPath)) {
-      failed = true;
-      return false;
-    }
-    strDirPath += kPathSeparator;
+  if (failed_) return false;
+  if (attach(filename != nullptr ? filename : "", std::move(strDirPath))) {
+    loaded_ = true;
+    return true;
   }
-  path = is_absolute_path(filename) ? std::string(filename) : strDirPath + filename;
+  failed_ = true;  // refuses every load until unload clears it
+  return false;
+}
 
-  module = LoadLibraryA(path.c_str());
-  if (module == nullptr) {
-    failed = true;
-    return false;
+bool CShiori::attach(const char* filename, std::string directory) {
+  if (directory.empty()) {
+    if (!current_directory(directory)) return false;
+    directory += kPathSeparator;
   }
-  fn_load = find_export<ShioriLoadFn>(module, "load");
-  fn_request = find_export<ShioriRequestFn>(module, "request");
-  fn_unload = find_export<ShioriUnloadFn>(module, "unload");
-  if (fn_load == nullptr || fn_request == nullptr || fn_unload == nullptr) {
-    failed = true;
-    return false;
-  }
+  path_ = is_absolute_path(filename) ? std::string(filename) : directory + filename;
 
-  HGLOBAL block = GlobalAlloc(GMEM_FIXED, strDirPath.size() + 1);
-  if (block == nullptr) {
-    failed = true;
-    return false;
-  }
-  std::memcpy(block, strDirPath.c_str(), strDirPath.size() + 1);
-  fn_load(block, static_cast<long>(strDirPath.size()));  // the block is the module's now
-  loaded = true;
+  module_ = LoadLibraryA(path_.c_str());
+  if (module_ == nullptr) return false;
+  fn_load_ = find_export<ShioriLoadFn>(module_, "load");
+  fn_request_ = find_export<ShioriRequestFn>(module_, "request");
+  fn_unload_ = find_export<ShioriUnloadFn>(module_, "unload");
+  if (fn_load_ == nullptr || fn_request_ == nullptr || fn_unload_ == nullptr) return false;
+
+  HGLOBAL block = GlobalAlloc(GMEM_FIXED, directory.size() + 1);
+  if (block == nullptr) return false;
+  std::memcpy(block, directory.c_str(), directory.size() + 1);
+  fn_load_(block, static_cast<long>(directory.size()));  // the block is the module's now
   return true;
 }
 
 bool CShiori::unload() {
   Lock lock(mutex_);
-  if (module != nullptr && fn_unload != nullptr) fn_unload();
-  if (module != nullptr) FreeLibrary(module);
-  failed = false;
-  loaded = false;
-  module = nullptr;
-  charset = kShiftJis;
-  fn_request = nullptr;
-  fn_load = nullptr;
-  fn_unload = nullptr;
+  if (module_ != nullptr && fn_unload_ != nullptr) fn_unload_();
+  if (module_ != nullptr) FreeLibrary(module_);
+  failed_ = false;
+  loaded_ = false;
+  module_ = nullptr;
+  charset_ = Charset::shift_jis;
+  fn_request_ = nullptr;
+  fn_load_ = nullptr;
+  fn_unload_ = nullptr;
   return true;
 }
 
 bool CShiori::isexist() {
   Lock lock(mutex_);
-  return loaded;
+  return loaded_;
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID,
@@ -229,7 +217,7 @@ std::u16string CShiori::compose(bool getflg, const char* strID,
                                 const std::vector<std::u16string>& vecRef) {
   std::u16string text = getflg ? u"GET" : u"NOTIFY";
   text += u" SHIORI/3.0\r\nCharset: ";
-  text += charset;
+  text += charset_name(charset_);
   text += u"\r\nSecurityLevel: local\r\n";
   text += u"ID: ";
   text += sjis_to_utf16(strID);
@@ -240,7 +228,7 @@ std::u16string CShiori::compose(bool getflg, const char* strID,
     text += vecRef[n];
   }
   text += u"\r\nSender: ";
-  text += sender;
+  text += sender_;
   text += u"\r\n\r\n";
   return text;
 }
@@ -248,25 +236,26 @@ std::u16string CShiori::compose(bool getflg, const char* strID,
 std::u16string CShiori::request(const char16_t* ps) {
   Lock lock(mutex_);
   // Nothing to call: a failed load, or no module at all.
-  if (failed || !loaded) return kErr;
+  if (failed_ || !loaded_) return std::u16string(kAnswerErr);
   try {
     return exchange(ps);
   } catch (const std::bad_alloc&) {
-    return kErr;
+    return std::u16string(kAnswerErr);
   }
 }
 
 std::u16string CShiori::exchange(const char16_t* ps) {
-  const std::u16string_view sent_charset = charset == kUtf8 ? kUtf8 : kShiftJis;
-  const std::string bytes = sent_charset == kUtf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
+  const Charset sent_charset = charset_;
+  const std::string bytes =
+      sent_charset == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
-  if (block == nullptr) return kErr;
+  if (block == nullptr) return std::u16string(kAnswerErr);
   std::memcpy(block, bytes.data(), bytes.size());
   auto* length = static_cast<long*>(GlobalAlloc(GMEM_FIXED, sizeof(long)));
   if (length == nullptr) {
     GlobalFree(block);  // never handed over, so still ours
-    return kErr;
+    return std::u16string(kAnswerErr);
   }
   *length = static_cast<long>(bytes.size());
 
@@ -274,7 +263,7 @@ std::u16string CShiori::exchange(const char16_t* ps) {
   using Clock = std::chrono::steady_clock;
   const bool watched = static_cast<bool>(observer_);
   const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
-  HGLOBAL response = fn_request(block, length);  // the request block is the module's now
+  HGLOBAL response = fn_request_(block, length);  // the request block is the module's now
   const Clock::duration took = watched ? Clock::now() - start : Clock::duration();
   // Ours from here; freed on the way out, the response block first.
   const GlobalBlock length_cell(length);
@@ -289,14 +278,13 @@ std::u16string CShiori::exchange(const char16_t* ps) {
   HeaderViews map;
   if (readable) {
     analyze(response_text(response, size), map);
-    const std::string_view* value = find_header(map, "Charset");
-    charset = value != nullptr && names_utf8(*value) ? kUtf8 : kShiftJis;
+    charset_ = charset_of(find_header(map, "Charset"));
   }
   if (watched) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
-    observer_({bytes, sent_charset, null_block, size, seen, charset, us});
+    observer_({bytes, sent_charset, null_block, size, seen, charset_, us});
   }
-  if (!readable) return kErr;
+  if (!readable) return std::u16string(kAnswerErr);
   return classify(map, static_cast<char*>(response));
 }
 
@@ -312,15 +300,15 @@ void CShiori::set_observer(ShioriObserver observer) {
 
 bool CShiori::is_failed() {
   Lock lock(mutex_);
-  return failed;
+  return failed_;
 }
 
-std::u16string CShiori::current_charset() {
+Charset CShiori::current_charset() {
   Lock lock(mutex_);
-  return charset;
+  return charset_;
 }
 
 std::string CShiori::module_path() {
   Lock lock(mutex_);
-  return path;
+  return path_;
 }

@@ -1,5 +1,7 @@
 // CShiori: the module host. It holds at most one SHIORI module, composes
 // SHIORI/3.0 requests, hands them over in global memory and reads the answers.
+// Naming: CShiori and its operations keep their established names; what is
+// new is snake_case, and data members end in "_".
 #pragma once
 
 #include <functional>
@@ -11,6 +13,18 @@
 
 #include "platform/platform.h"
 
+// The two encodings a module is spoken to in, chosen by its answers' Charset.
+enum class Charset { shift_jis, utf8 };
+
+// The name a request's Charset line gives.
+std::u16string_view charset_name(Charset charset);
+
+// The fixed answers of request(); any other answer is the decoded Value.
+inline constexpr std::u16string_view kAnswerErr = u"err";  // no usable answer
+inline constexpr std::u16string_view kAnswerNoContent = u"No Content";  // success, no Value
+inline constexpr std::u16string_view kAnswer204 = u"204 No Content";
+inline constexpr std::u16string_view kAnswer400 = u"400 Bad Request";
+
 // The module's exports: C calling convention, lengths as a C long.
 using ShioriLoadFn = BOOL(__cdecl*)(HGLOBAL h, long len);
 using ShioriRequestFn = HGLOBAL(__cdecl*)(HGLOBAL h, long* len);
@@ -21,11 +35,11 @@ using ShioriUnloadFn = BOOL(__cdecl*)();
 // is empty when nothing could be read (no block, a negative length).
 struct ShioriExchange {
   std::string_view request;  // the bytes handed over
-  std::u16string_view request_charset;
+  Charset request_charset;
   bool response_null;    // the module returned no block
   long response_length;  // as the module reported it, even when negative
   std::string_view response;
-  std::u16string_view response_charset;  // derived from the response, as the host now speaks
+  Charset response_charset;  // derived from the response, as the host now speaks
   long long microseconds;                // the module's request call alone
 };
 using ShioriObserver = std::function<void(const ShioriExchange&)>;
@@ -49,6 +63,8 @@ class CShiori {
   // Exchange form: `ps` is the whole request text.
   std::u16string request(const char16_t* ps);
 
+  // The header parse, into a map of copies. Kept for callers of the host;
+  // the exchange itself parses into views of the response block.
   static bool RequestAnalyze(const std::string& strRequest,
                              std::map<std::string, std::string>& mapRequest);
 
@@ -57,25 +73,28 @@ class CShiori {
 
   // Read-only views for tests and tools.
   bool is_failed();
-  std::u16string current_charset();
+  Charset current_charset();
   std::string module_path();
 
  private:
   std::u16string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
   std::u16string exchange(const char16_t* ps);
+  // Finds the library and its exports and hands over the directory; false
+  // for any failure, which load then marks.
+  bool attach(const char* filename, std::string directory);
 
   // Every operation takes this, so the close handler's unload waits for an
   // exchange under way instead of freeing the library under it.
   std::recursive_mutex mutex_;
 
-  bool failed;
-  bool loaded;
-  std::u16string sender;
-  std::u16string charset;
-  std::string path;
-  HMODULE module;
+  bool failed_ = false;
+  bool loaded_ = false;
+  std::u16string sender_;
+  Charset charset_ = Charset::shift_jis;
+  std::string path_;
+  HMODULE module_ = nullptr;
   ShioriObserver observer_;
-  ShioriRequestFn fn_request;
-  ShioriLoadFn fn_load;
-  ShioriUnloadFn fn_unload;
+  ShioriRequestFn fn_request_ = nullptr;
+  ShioriLoadFn fn_load_ = nullptr;
+  ShioriUnloadFn fn_unload_ = nullptr;
 };

@@ -4,8 +4,6 @@
 // Windows: length -1 covers the text and its NUL, a null buffer with size 0
 // asks for the size, an output that is too small gives 0, and malformed input
 // converts with a substitute.
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -16,6 +14,9 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "text/iconv_posix.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -28,32 +29,6 @@ struct Cp932Tables {
   char16_t single[256] = {};
   char16_t pair[0x10000] = {};         // by lead << 8 | trail; kUnicodeDefault when unmapped
   std::uint16_t encode[0x10000] = {};  // one byte, or lead << 8 | trail; kNoBytes when unmapped
-};
-
-// One iconv descriptor, closed when the tables are built.
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Iconv() {
-    if (ok()) iconv_close(cd_);
-  }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
-
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts all of `in`; the bytes written, or -1 with errno set.
-  int convert(const char* in, std::size_t in_size, char* out, std::size_t out_size) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // forget a failed sequence
-    char* src = const_cast<char*>(in);
-    char* dst = out;
-    std::size_t out_left = out_size;
-    if (iconv(cd_, &src, &in_size, &dst, &out_left) == static_cast<std::size_t>(-1)) return -1;
-    return static_cast<int>(out_size - out_left);
-  }
-
- private:
-  iconv_t cd_;
 };
 
 // The one UTF-16 unit that `bytes` decode to; false with errno set otherwise.
@@ -168,55 +143,12 @@ void decode_cp932(const unsigned char* in, int size, Output<WCHAR>& out) {
   }
 }
 
-bool in_range(unsigned char b, unsigned char low, unsigned char high) {
-  return b >= low && b <= high;
-}
-
-// Decodes one UTF-8 sequence at in[i]; on a malformed one, the longest valid
-// start of it becomes one U+FFFD (as Windows does). Returns the bytes used.
+// One sequence at in[i]: its character, or one U+FFFD for the longest
+// start of a malformed one (as Windows does). Returns the bytes used.
 int decode_utf8_one(const unsigned char* in, int size, int i, Output<WCHAR>& out) {
-  const unsigned char b = in[i];
-  if (b < 0x80) {
-    out.put(b);
-    return 1;
-  }
-  int length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-  char32_t code = 0;
-  if (in_range(b, 0xC2, 0xDF)) {
-    length = 2;
-    code = b & 0x1F;
-  } else if (in_range(b, 0xE0, 0xEF)) {
-    length = 3;
-    code = b & 0x0F;
-    if (b == 0xE0) low = 0xA0;   // no overlong forms
-    if (b == 0xED) high = 0x9F;  // no surrogates
-  } else if (in_range(b, 0xF0, 0xF4)) {
-    length = 4;
-    code = b & 0x07;
-    if (b == 0xF0) low = 0x90;
-    if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    out.put(kReplacement);
-    return 1;
-  }
-  for (int k = 1; k < length; ++k) {
-    if (i + k == size || !in_range(in[i + k], low, high)) {
-      out.put(kReplacement);
-      return k;
-    }
-    code = code << 6 | (in[i + k] & 0x3F);
-    low = 0x80;
-    high = 0xBF;
-  }
-  if (code < 0x10000) {
-    out.put(static_cast<WCHAR>(code));
-  } else {
-    code -= 0x10000;
-    out.put(static_cast<WCHAR>(0xD800 + (code >> 10)));
-    out.put(static_cast<WCHAR>(0xDC00 + (code & 0x3FF)));
-  }
-  return length;
+  const Utf8Sequence next = next_utf8(in + i, static_cast<std::size_t>(size - i));
+  put_utf16(next.valid ? next.code : kReplacement, [&out](char16_t u) { out.put(u); });
+  return static_cast<int>(next.length);
 }
 
 bool is_trail(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -269,36 +201,15 @@ void encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, LPBOOL lpUsed
   if (lpUsedDefaultChar != nullptr) *lpUsedDefaultChar = used ? TRUE : FALSE;
 }
 
-bool is_high(WCHAR u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool is_low(WCHAR u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-void put_utf8(char32_t code, Output<CHAR>& out) {
-  if (code < 0x80) {
-    out.put(static_cast<CHAR>(code));
-  } else if (code < 0x800) {
-    out.put(static_cast<CHAR>(0xC0 | code >> 6));
-    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.put(static_cast<CHAR>(0xE0 | code >> 12));
-    out.put(static_cast<CHAR>(0x80 | (code >> 6 & 0x3F)));
-    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
-  } else {
-    out.put(static_cast<CHAR>(0xF0 | code >> 18));
-    out.put(static_cast<CHAR>(0x80 | (code >> 12 & 0x3F)));
-    out.put(static_cast<CHAR>(0x80 | (code >> 6 & 0x3F)));
-    out.put(static_cast<CHAR>(0x80 | (code & 0x3F)));
-  }
-}
-
 // A surrogate without its partner becomes U+FFFD.
 void encode_utf8(const WCHAR* in, int size, Output<CHAR>& out) {
   for (int i = 0; i < size; ++i) {
     const WCHAR u = in[i];
-    if (is_high(u) && i + 1 < size && is_low(in[i + 1])) {
-      put_utf8(0x10000 + ((u - 0xD800) << 10) + (in[i + 1] - 0xDC00), out);
-      ++i;
+    auto put = [&out](char c) { out.put(c); };
+    if (is_high_surrogate(u) && i + 1 < size && is_low_surrogate(in[i + 1])) {
+      put_utf8(combine_surrogates(u, in[++i]), put);
     } else {
-      put_utf8(is_high(u) || is_low(u) ? kReplacement : u, out);
+      put_utf8(is_high_surrogate(u) || is_low_surrogate(u) ? kReplacement : u, put);
     }
   }
 }

@@ -1,14 +1,14 @@
-// Reading descript.txt and looking keys up in it. Files are written beside
-// the test binary, one name per test, as ctest may run tests side by side.
+// Reading descript.txt and looking keys up in it. Files are written into
+// temporary directories, as ctest may run tests side by side.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "descriptor/descriptor.h"
 #include "platform/platform.h"
+#include "support/fixture_support.h"
 
 namespace {
 
@@ -92,20 +92,13 @@ TEST(Strsplit, AppendsEveryPieceAfterWhatWasThere) {
   }
 }
 
-// A file with the given bytes, removed again at the end of the test.
-class TempFile {
- public:
-  TempFile(std::string name, const std::string& bytes) : name_(std::move(name)) {
-    std::ofstream(name_, std::ios::binary).write(bytes.data(), bytes.size());
+// A file with the given bytes, in a directory of its own that goes with it.
+struct TempFile {
+  explicit TempFile(const std::string& bytes) {
+    std::ofstream(name, std::ios::binary).write(bytes.data(), bytes.size());
   }
-  ~TempFile() { std::remove(name_.c_str()); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  const std::string& name() const { return name_; }
-
- private:
-  std::string name_;
+  TempDir dir;
+  const std::string name = (dir.path() / "descript.txt").string();
 };
 
 // A handle held by the test, closed on every way out.
@@ -142,8 +135,8 @@ TEST(OpenTextFile, GivesTheBytesBeforeTheFirstNul) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFile file("open_text_file.txt", c.bytes);
-    EXPECT_EQ(OpenTextFile(file.name()), c.text);
+    TempFile file(c.bytes);
+    EXPECT_EQ(OpenTextFile(file.name), c.text);
   }
 }
 
@@ -153,15 +146,15 @@ TEST(OpenTextFile, GivesNothingForWhatIsNoReadableFile) {
 }
 
 TEST(OpenTextFile, GivesNothingWhileAnotherHandleHoldsTheFile) {
-  TempFile file("held_descript.txt", "shiori,foo.dll\r\n");
-  Held other(file.name());
+  TempFile file("shiori,foo.dll\r\n");
+  Held other(file.name);
   ASSERT_TRUE(other.is_open());
-  EXPECT_EQ(OpenTextFile(file.name()), "");
+  EXPECT_EQ(OpenTextFile(file.name), "");
 
   other.release();
-  EXPECT_EQ(OpenTextFile(file.name()), "shiori,foo.dll\r\n");
+  EXPECT_EQ(OpenTextFile(file.name), "shiori,foo.dll\r\n");
   // and OpenTextFile let go of it again
-  EXPECT_TRUE(Held(file.name()).is_open());
+  EXPECT_TRUE(Held(file.name).is_open());
 }
 
 }  // namespace

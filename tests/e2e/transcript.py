@@ -21,7 +21,10 @@ A case file holds directives, each on a line of its own starting with "@":
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
   @input                 the lines typed, up to "@output"
-  @output                everything after it is the expected output, exactly
+  @output                everything after it is the expected output, exactly, except
+                         that a line starting with "@posix " or "@windows " is expected
+                         on that platform only (without the prefix): for the rare line
+                         the two builds print differently
 
 Text is stored as UTF-8 with LF line ends. For the Windows build the typed
 lines and the expected output are Shift_JIS (code page 932) with CR LF, as a
@@ -42,6 +45,9 @@ import threading
 SKIP = 77
 
 
+PLATFORM_LINE = re.compile(r"@(posix|windows) (.*)", re.S)
+
+
 class Case:
     def __init__(self, path):
         self.args, self.modules, self.files, self.checks = [], [], [], []
@@ -51,7 +57,7 @@ class Case:
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
-        self.input, self.output = "", ""
+        self.input, self.output_lines = "", []
         self._parse(path)
 
     def _parse(self, path):
@@ -94,11 +100,22 @@ class Case:
             elif word == "@input":
                 end = lines.index("@output", i)
                 self.input = "".join(l + "\n" for l in lines[i:end])
-                self.output = "\n".join(lines[end + 1:])
+                self.output_lines = lines[end + 1:]
                 return
             else:
                 raise SystemExit(f"{path}: unknown directive {word}")
         raise SystemExit(f"{path}: no @input/@output")
+
+
+    def output(self, platform):
+        kept = []
+        for line in self.output_lines:
+            only = PLATFORM_LINE.fullmatch(line)
+            if not only:
+                kept.append(line)
+            elif only.group(1) == platform:
+                kept.append(only.group(2))
+        return "\n".join(kept)
 
 
 def encode(text, windows):
@@ -184,7 +201,7 @@ def main():
             err = re.sub(encode(regex, windows), encode(text, windows), err)
 
         failures = []
-        expected = encode(case.output, windows)
+        expected = encode(case.output(opts.platform), windows)
         if out != expected:
             diff = difflib.unified_diff(decode(expected, windows).splitlines(True),
                                         decode(out, windows).splitlines(True),

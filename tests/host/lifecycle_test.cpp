@@ -6,23 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture_support.h"
+#include "host_fixture.h"
 
 namespace {
 
-// Every test works in a directory of its own, which is the current one.
-class HostLifecycle : public ::testing::Test {
- protected:
-  TempDir temp;
-  CurrentDir cwd{temp.path()};
-  CShiori host{"palvane"};
-};
+using HostLifecycle = HostFixture;
 
 TEST(HostEmpty, HoldsNothingAndAnswersErr) {
   CShiori host("palvane");
   EXPECT_FALSE(host.isexist());
   EXPECT_FALSE(host.is_failed());
-  EXPECT_EQ(host.current_charset(), u"Shift_JIS");
+  EXPECT_EQ(host.current_charset(), Charset::shift_jis);
   EXPECT_EQ(host.module_path(), "");
   // Nothing loaded: no module to call.
   EXPECT_EQ(host.request(true, "version", 0), u"err");
@@ -31,8 +25,7 @@ TEST(HostEmpty, HoldsNothingAndAnswersErr) {
 }
 
 TEST_F(HostLifecycle, LoadsAndUnloads) {
-  copy_fixture("table", temp.path());
-  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  load("table");
   EXPECT_TRUE(host.isexist());
   EXPECT_FALSE(host.is_failed());
   EXPECT_EQ(host.request(true, "version", 0), u"1.0.0");
@@ -84,7 +77,7 @@ TEST_F(HostLifecycle, ModuleLackingAnExportIsRefused) {
     EXPECT_TRUE(host.is_failed());
     EXPECT_FALSE(host.isexist());
     EXPECT_EQ(host.request(true, "version", 0), u"err");
-    EXPECT_EQ(host.current_charset(), u"Shift_JIS");
+    EXPECT_EQ(host.current_charset(), Charset::shift_jis);
 
     host.unload();
     EXPECT_FALSE(host.is_failed());

@@ -2,39 +2,19 @@
 // answers that break the contract.
 #include <gtest/gtest.h>
 
-#include "support/fixture_support.h"
+#include "host_fixture.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-// A copy of what the observer was handed, which lives only during the call.
-struct Seen {
-  std::string request;
-  std::u16string request_charset;
-  bool response_null = false;
-  long response_length = 0;
-  std::string response;
-  std::u16string response_charset;
-  long long microseconds = -1;
-};
-
-class HostObserver : public ::testing::Test {
+// Watches from the load on.
+class HostObserver : public HostFixture {
  protected:
   void load(const char* fixture) {
-    copy_fixture(fixture, temp.path());
-    ASSERT_TRUE(host.load(module_file(fixture).c_str(), ""));
-    host.set_observer([this](const ShioriExchange& e) {
-      seen.push_back({std::string(e.request), std::u16string(e.request_charset), e.response_null,
-                      e.response_length, std::string(e.response),
-                      std::u16string(e.response_charset), e.microseconds});
-    });
+    HostFixture::load(fixture);
+    watch();
   }
-
-  TempDir temp;
-  CurrentDir cwd{temp.path()};
-  CShiori host{"palvane"};
-  std::vector<Seen> seen;
 };
 
 // The request as the module got it, and the answer whole: past a zero byte,
@@ -45,8 +25,8 @@ TEST_F(HostObserver, SeesRequestAndWholeResponse) {
   host.request(true, "zero", 0);
   ASSERT_EQ(seen.size(), 2u);
 
-  EXPECT_EQ(seen[0].request_charset, u"Shift_JIS");
-  EXPECT_EQ(seen[0].response_charset, u"Shift_JIS");
+  EXPECT_EQ(seen[0].request_charset, Charset::shift_jis);
+  EXPECT_EQ(seen[0].response_charset, Charset::shift_jis);
   EXPECT_EQ(seen[1].request,
             "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: zero\r\n"
             "Sender: palvane\r\n\r\n");
@@ -54,7 +34,7 @@ TEST_F(HostObserver, SeesRequestAndWholeResponse) {
   EXPECT_FALSE(seen[1].response_null);
   EXPECT_EQ(seen[1].response_length, static_cast<long>(zero.size()));
   EXPECT_EQ(seen[1].response, zero);
-  EXPECT_EQ(seen[1].response_charset, u"UTF-8");
+  EXPECT_EQ(seen[1].response_charset, Charset::utf8);
   EXPECT_GE(seen[1].microseconds, 0);
 }
 
@@ -63,9 +43,9 @@ TEST_F(HostObserver, RequestCharsetFollowsTheModule) {
   load("table");
   for (const char* id : {"utf8", "x", "sjis", "x"}) host.request(true, id, 0);
   ASSERT_EQ(seen.size(), 4u);
-  EXPECT_EQ(seen[1].request_charset, u"UTF-8");
+  EXPECT_EQ(seen[1].request_charset, Charset::utf8);
   EXPECT_NE(seen[1].request.find("Charset: UTF-8\r\n"), std::string::npos);
-  EXPECT_EQ(seen[3].request_charset, u"Shift_JIS");
+  EXPECT_EQ(seen[3].request_charset, Charset::shift_jis);
 }
 
 // Null block or negative length: reported as such, no bytes, charset kept.
@@ -85,7 +65,7 @@ TEST_F(HostObserver, ContractBreakingAnswers) {
     EXPECT_EQ(seen[1].response_null, c.null_block);
     EXPECT_EQ(seen[1].response_length, c.length);
     EXPECT_EQ(seen[1].response, "");
-    EXPECT_EQ(seen[1].response_charset, u"UTF-8");
+    EXPECT_EQ(seen[1].response_charset, Charset::utf8);
     host.unload();
   }
 }

@@ -1,7 +1,7 @@
 // Requests as the module receives them, byte for byte, from the recorder.
 #include <gtest/gtest.h>
 
-#include "support/fixture_support.h"
+#include "host_fixture.h"
 
 namespace {
 
@@ -9,25 +9,7 @@ constexpr char16_t kNihongo[] = u"\u65E5\u672C\u8A9E";
 constexpr char kNihongoSjis[] = "\x93\xFA\x96\x7B\x8C\xEA";
 constexpr char kNihongoUtf8[] = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
 
-class HostRequest : public ::testing::Test {
- protected:
-  // Loads `fixture` from the temp dir, which is the current directory.
-  void load(const char* fixture) {
-    copy_fixture(fixture, temp.path());
-    ASSERT_TRUE(host.load(module_file(fixture).c_str(), ""));
-  }
-  std::vector<std::string> requests_sent() {
-    std::vector<std::string> sent;
-    for (const Record& record : read_log(temp.path())) {
-      if (record.kind == "request") sent.push_back(record.bytes);
-    }
-    return sent;
-  }
-
-  TempDir temp;
-  CurrentDir cwd{temp.path()};
-  CShiori host{"palvane"};
-};
+using HostRequest = HostFixture;
 
 // The variadic form with the values of `refs` as its arguments.
 std::u16string request_variadic(CShiori& host, bool getflg, const char* id,
@@ -99,11 +81,11 @@ TEST_F(HostRequest, CharsetFollowsLastAnswer) {
   const std::vector<std::u16string> refs = {kNihongo};
 
   host.request(true, "OnEcho", refs);  // sent in Shift_JIS, answered in UTF-8
-  EXPECT_EQ(host.current_charset(), u"UTF-8");
+  EXPECT_EQ(host.current_charset(), Charset::utf8);
   EXPECT_EQ(host.request(true, "OnEcho", refs), kNihongo);
 
   host.unload();
-  EXPECT_EQ(host.current_charset(), u"Shift_JIS");
+  EXPECT_EQ(host.current_charset(), Charset::shift_jis);
   ASSERT_TRUE(host.load(module_file("recorder").c_str(), ""));
   host.request(true, "OnEcho", refs);
   host.unload();

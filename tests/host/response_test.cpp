@@ -2,7 +2,7 @@
 // each answer leaves, and modules that break the hand-off contract.
 #include <gtest/gtest.h>
 
-#include "support/fixture_support.h"
+#include "host_fixture.h"
 
 namespace {
 
@@ -44,12 +44,7 @@ TEST(RequestAnalyze, HeaderMap) {
   }
 }
 
-class HostResponse : public ::testing::Test {
- protected:
-  TempDir temp;
-  CurrentDir cwd{temp.path()};
-  CShiori host{"palvane"};
-};
+using HostResponse = HostFixture;
 
 // Every answer of the table module, after the host was left in each charset:
 // the result, and the charset the answer leaves whatever came before.
@@ -57,43 +52,42 @@ TEST_F(HostResponse, ResultAndCharsetPerAnswer) {
   const struct {
     const char* id;
     std::u16string result;
-    const char16_t* charset;
+    Charset charset;
   } cases[] = {
-      {"utf8", kNihongo, u"UTF-8"},
-      {"sjis", kNihongo, u"Shift_JIS"},
-      {"nocharset", u"err", u"Shift_JIS"},
-      {"novalue", u"No Content", u"UTF-8"},
-      {"204", u"204 No Content", u"UTF-8"},
-      {"400", u"400 Bad Request", u"Shift_JIS"},
-      {"500", u"oops", u"UTF-8"},
-      {"204value", u"204 No Content", u"UTF-8"},
-      {"both", u"204 No Content", u"Shift_JIS"},
-      {"204header", u"abc", u"UTF-8"},
-      {"dup", u"a", u"UTF-8"},
-      {"headline", u"abc", u"UTF-8"},
-      {"junk", u"No Content", u"UTF-8"},
-      {"junklast", u"abc", u"UTF-8"},
-      {"unterminated", u"No Content", u"UTF-8"},
-      {"trailing", u"No Content", u"UTF-8"},
-      {"stray", u"abc", u"UTF-8"},
-      {"zero", u"No Content", u"UTF-8"},
-      {"colon", u"a: b", u"UTF-8"},
-      {"blanks", u" x", u"UTF-8"},
-      {"emptyvalue", u"", u"UTF-8"},
-      {"length0", u"No Content", u"Shift_JIS"},
-      {"empty", u"No Content", u"Shift_JIS"},
-      {"nocrlf204", u"204 No Content", u"Shift_JIS"},
-      {"nocrlf", u"No Content", u"Shift_JIS"},
+      {"utf8", kNihongo, Charset::utf8},
+      {"sjis", kNihongo, Charset::shift_jis},
+      {"nocharset", u"err", Charset::shift_jis},
+      {"novalue", u"No Content", Charset::utf8},
+      {"204", u"204 No Content", Charset::utf8},
+      {"400", u"400 Bad Request", Charset::shift_jis},
+      {"500", u"oops", Charset::utf8},
+      {"204value", u"204 No Content", Charset::utf8},
+      {"both", u"204 No Content", Charset::shift_jis},
+      {"204header", u"abc", Charset::utf8},
+      {"dup", u"a", Charset::utf8},
+      {"headline", u"abc", Charset::utf8},
+      {"junk", u"No Content", Charset::utf8},
+      {"junklast", u"abc", Charset::utf8},
+      {"unterminated", u"No Content", Charset::utf8},
+      {"trailing", u"No Content", Charset::utf8},
+      {"stray", u"abc", Charset::utf8},
+      {"zero", u"No Content", Charset::utf8},
+      {"colon", u"a: b", Charset::utf8},
+      {"blanks", u" x", Charset::utf8},
+      {"emptyvalue", u"", Charset::utf8},
+      {"length0", u"No Content", Charset::shift_jis},
+      {"empty", u"No Content", Charset::shift_jis},
+      {"nocrlf204", u"204 No Content", Charset::shift_jis},
+      {"nocrlf", u"No Content", Charset::shift_jis},
       // "UTF-8" in any letter case names UTF-8; the header name stays exact.
-      {"lower", kNihongo, u"UTF-8"},
-      {"mixed", kNihongo, u"UTF-8"},
-      {"xutf8", u"abc", u"UTF-8"},
-      {"lowername", u"err", u"Shift_JIS"},
-      {"unknown id", u"204 No Content", u"Shift_JIS"},
+      {"lower", kNihongo, Charset::utf8},
+      {"mixed", kNihongo, Charset::utf8},
+      {"xutf8", u"abc", Charset::utf8},
+      {"lowername", u"err", Charset::shift_jis},
+      {"unknown id", u"204 No Content", Charset::shift_jis},
   };
 
-  copy_fixture("table", temp.path());
-  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  load("table");
   for (const char* before : {"utf8", "sjis"}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.id) + " after " + before);
@@ -106,8 +100,7 @@ TEST_F(HostResponse, ResultAndCharsetPerAnswer) {
 
 // Text goes out in the host's charset and comes back in the module's.
 TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
-  copy_fixture("table", temp.path());
-  ASSERT_TRUE(host.load(module_file("table").c_str(), ""));
+  load("table");
   for (const char* charset : {"utf8", "sjis"}) {
     SCOPED_TRACE(charset);
     host.request(true, charset, 0);
@@ -120,11 +113,10 @@ TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
 TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
   for (const char* fixture : {"null_response", "negative_length"}) {
     SCOPED_TRACE(fixture);
-    copy_fixture(fixture, temp.path());
-    ASSERT_TRUE(host.load(module_file(fixture).c_str(), ""));
+    load(fixture);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
     EXPECT_EQ(host.request(true, "broken", 0), u"err");
-    EXPECT_EQ(host.current_charset(), u"UTF-8");
+    EXPECT_EQ(host.current_charset(), Charset::utf8);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
     host.unload();
   }

@@ -1,5 +1,4 @@
-# a UTF-8 Value holding every byte 0x01..0xFF: ASCII as it is, each byte from 0x80 up one U+FFFD (none starts a valid sequence here), and the prompt goes on
-@only posix
+# a UTF-8 Value holding every byte 0x01..0xFF: ASCII as it is, each byte from 0x80 up one U+FFFD (none starts a valid sequence here; code page 932 has no U+FFFD, so Windows prints the default character "?"), and the prompt goes on
 @module every_byte shiori.dll
 @input
 get utf8
@@ -13,7 +12,8 @@ version: 1.0.0
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >	
- !"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~��������������������������������������������������������������������������������������������������������������������������������
+@posix  !"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~��������������������������������������������������������������������������������������������������������������������������������
+@windows  !"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~????????????????????????????????????????????????????????????????????????????????????????????????????????????????????????????????
 >hello
 >* SHIORIを破棄しました *
 >　　　 ∧＿∧

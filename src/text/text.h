@@ -1,0 +1,39 @@
+// Generic text helpers that every layer may use; they know nothing of
+// modules, files or consoles.
+// Naming: everything here is new, so snake_case.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Appends the pieces of `text` between the delimiters `delimiter` to `pieces`,
+// empty pieces included: k delimiters give k + 1 pieces. An empty delimiter
+// appends nothing (the cutting would not end).
+void split_into(std::u16string_view text, std::u16string_view delimiter,
+                std::vector<std::u16string>& pieces);
+
+// `n` in decimal, as wide text.
+std::u16string decimal(long long n);
+
+// ASCII text as wide text.
+std::u16string widen(std::string_view ascii);
+
+inline bool is_high_surrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+inline bool is_low_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+inline char32_t combine_surrogates(char32_t high, char32_t low) {
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+// Calls `put` with the UTF-16 units of `code`: one, or a surrogate pair.
+template <typename Put>
+void put_utf16(char32_t code, Put put) {
+  if (code < 0x10000) {
+    put(static_cast<char16_t>(code));
+  } else {
+    code -= 0x10000;
+    put(static_cast<char16_t>(0xD800 + (code >> 10)));
+    put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+  }
+}
