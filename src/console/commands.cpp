@@ -1,5 +1,6 @@
 #include "console/commands.h"
 
+#include "console/ending.h"
 #include "console/terminal.h"
 #include "console/trace.h"
 #include "descriptor/descriptor.h"
@@ -55,7 +56,9 @@ Next send(Session& session, Tokens& tokens, bool getflg) {
   if (!session.host.isexist()) return Next::prompt;
   const std::string id = utf16_to_sjis(tokens[1].c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  print_line(session.host.request(getflg, id.c_str(), tokens));
+  const std::u16string answer = session.host.request(getflg, id.c_str(), tokens);
+  stop_if_ending();  // an answer refused on the way out is no answer
+  print_line(answer);
   return Next::prompt;
 }
 
@@ -149,6 +152,7 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   print_line(kLoadedName + name);
   for (const char* probe : kProbes) {
     const std::u16string answer = host.request(true, probe, 0);
+    stop_if_ending();
     if (answer == kAnswer204 || answer == kAnswer400) continue;
     print_line(sjis_to_utf16(probe) + kProbeSeparator + answer);
   }
@@ -167,15 +171,6 @@ void cmdHelp() {
 }
 
 void cmdEndAA() { print_line(kFarewell); }
-
-BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
-  if (dwCtrlType != CTRL_CLOSE_EVENT) return FALSE;
-  // Waits for an exchange under way: the host serialises its operations.
-  shiori.unload();
-  return TRUE;
-}
-
-void install_close_handler() { SetConsoleCtrlHandler(WindowEventHandler, TRUE); }
 
 std::string startup_module_name(const char* argument) {
   std::string name = DescriptDataRead(OpenTextFile(kDescriptorFile), kDescriptorKey);

@@ -1,6 +1,6 @@
 // The prompt's commands as one table, and the console's side of the module
-// host: start-up, the close handler and the unload on the way out.
-// Naming: the cmd… handlers, WindowEventHandler and `shiori` keep their
+// host: start-up and the unload on the way out.
+// Naming: the cmd… handlers and `shiori` keep their
 // established names; what is new is snake_case.
 #pragma once
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "host/shiori.h"
-#include "platform/platform.h"
 
 using Tokens = std::vector<std::u16string>;
 
@@ -41,10 +40,6 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);
 void cmdHelp();
 void cmdEndAA();
-
-// Unloads the module when the console is closed; passes every other event on.
-BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
-void install_close_handler();
 
 // The descriptor's "shiori" key, else "shiori.dll"; the module argument (null:
 // none) over both.

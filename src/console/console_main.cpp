@@ -1,6 +1,7 @@
 #include "console/console_main.h"
 
 #include "console/commands.h"
+#include "console/ending.h"
 #include "console/options.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
@@ -13,6 +14,8 @@ constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
 constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
 constexpr char16_t kPrompt[] = u">";
 constexpr char16_t kDelimiter[] = u" ";
+constexpr char16_t kOutputGone[] =
+    u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended";
 
 // --help, --version and an unknown option end the run before anything loads;
 // true with the exit status when one of them did.
@@ -34,27 +37,33 @@ bool ends_early(const Options& options, int& status) {
   return true;
 }
 
-// Reads, splits and dispatches until "exit" or the end of input.
-void prompt_loop(Session& session) {
+// Reads, splits and dispatches until "exit" or the end of input; false when
+// standard output broke, which ends the run without the farewell.
+bool prompt_loop(Session& session) {
   std::u16string line;
   Tokens tokens;
   for (;;) {
+    if (terminal().broken()) return false;
     line.clear();
     terminal().write(kPrompt);
-    if (!terminal().read_line(line)) {
+    const bool got_line = terminal().read_line(line);
+    stop_if_ending();
+    if (terminal().broken()) return false;
+    if (!got_line) {
       // End of input ends the run as "exit" does.
       cmdEndAA();
-      return;
+      return true;
     }
     str_split(line, kDelimiter, tokens);
     str_dq_fix(tokens, kDelimiter);
-    if (dispatch(session, tokens) == Next::exit) return;
+    if (dispatch(session, tokens) == Next::exit) return true;
   }
 }
 
 }  // namespace
 
 int run_console(int argc, char** argv) {
+  prepare_standard_streams();
   const Options options = parse_options(argc, argv);
   int status = 0;
   if (ends_early(options, status)) return status;
@@ -68,9 +77,15 @@ int run_console(int argc, char** argv) {
   cmdShioriLoad(session, session.current_module);
   print_line(kHint);
 
-  prompt_loop(session);
+  const bool output_works = prompt_loop(session);
 
   unload_if_loaded(session);
+  begin_exit();
+  if (!output_works) {
+    error_terminal().write(kOutputGone);
+    error_terminal().end_line();
+    return 1;
+  }
   Sleep(1000);
   return 0;
 }

@@ -24,11 +24,20 @@ class Terminal {
   void end_line();
   void flush();
 
+  // True once a write failed for good (a closed pipe, a full disk): what is
+  // written from then on is dropped.
+  bool broken() const;
+
   struct Impl;
 
  private:
   std::unique_ptr<Impl> impl_;
 };
+
+// Before anything else: standard streams that are closed are opened on the
+// null device, so that no file the module opens takes their place, and a
+// closed pipe is an error to report, not a signal that kills (POSIX).
+void prepare_standard_streams();
 
 // The process's console: standard input and output.
 Terminal& terminal();

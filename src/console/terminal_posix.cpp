@@ -2,6 +2,9 @@
 // the locale names none), converted with iconv descriptors opened once.
 #include <langinfo.h>
 #include <locale.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,16 +30,31 @@ std::string locale_codeset() {
   return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
 }
 
-void write_all(int fd, const std::string& bytes) {
+// Waits until `fd` is ready, for a stream another program left non-blocking.
+void wait_ready(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
+bool would_block() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// False when the bytes cannot be written at all.
+bool write_all(int fd, const std::string& bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // nowhere to write to: the text is dropped
+    if (n < 0 && would_block()) {
+      wait_ready(fd, POLLOUT);
+      continue;
+    }
+    if (n <= 0) return false;
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 }  // namespace
@@ -64,6 +82,7 @@ struct Terminal::Impl {
   std::size_t input_pos = 0;
   bool input_ended = false;
   std::string output;  // encoded, not yet written
+  bool broken = false;
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
@@ -80,6 +99,10 @@ bool Terminal::read_line(std::u16string& line) {
     for (;;) {
       const ssize_t n = ::read(t.in_fd, chunk, sizeof chunk);
       if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && would_block()) {
+        wait_ready(t.in_fd, POLLIN);
+        continue;
+      }
       if (n <= 0) return false;
       t.input.append(chunk, static_cast<std::size_t>(n));
       return true;
@@ -103,6 +126,17 @@ void Terminal::end_line() {
 }
 
 void Terminal::flush() {
-  write_all(impl_->out_fd, impl_->output);
-  impl_->output.clear();
+  Impl& t = *impl_;
+  if (!t.broken && !write_all(t.out_fd, t.output)) t.broken = true;
+  t.output.clear();
+}
+
+bool Terminal::broken() const { return impl_->broken; }
+
+void prepare_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    // open takes the lowest free descriptor: the closed one.
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+  }
+  signal(SIGPIPE, SIG_IGN);
 }

@@ -15,13 +15,15 @@ bool is_console(HANDLE h) {
   return GetConsoleMode(h, &mode) != 0;
 }
 
-void write_all(HANDLE h, const char* p, DWORD left) {
+// False when the bytes cannot be written at all.
+bool write_all(HANDLE h, const char* p, DWORD left) {
   while (left > 0) {
     DWORD written = 0;
-    if (!WriteFile(h, p, left, &written, nullptr) || written == 0) return;
+    if (!WriteFile(h, p, left, &written, nullptr) || written == 0) return false;
     p += written;
     left -= written;
   }
+  return true;
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ struct Terminal::Impl {
   bool input_ended = false;
   std::string byte_output;
   std::u16string wide_output;
+  bool broken = false;
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
@@ -122,6 +125,13 @@ void Terminal::flush() {
                   nullptr);
     t.wide_output.clear();
   }
-  write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size()));
+  if (!t.broken && !write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size())))
+    t.broken = true;
   t.byte_output.clear();
 }
+
+bool Terminal::broken() const { return impl_->broken; }
+
+// A Windows program ends on a closed pipe with an error, never by a signal,
+// and a handle is never reused as a standard stream: nothing to prepare.
+void prepare_standard_streams() {}

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<std::recursive_timed_mutex>;
 // The exchange's header map: views into the response block, which stays
 // until the answer is made, so no header is copied.
 using HeaderViews = std::map<std::string_view, std::string_view>;
@@ -146,7 +146,7 @@ CShiori::~CShiori() {
 
 bool CShiori::load(const char* filename, std::string strDirPath) {
   Lock lock(mutex_);
-  if (failed_) return false;
+  if (failed_ || gate_closed_) return false;
   if (attach(filename != nullptr ? filename : "", std::move(strDirPath))) {
     loaded_ = true;
     return true;
@@ -156,11 +156,16 @@ bool CShiori::load(const char* filename, std::string strDirPath) {
 }
 
 bool CShiori::attach(const char* filename, std::string directory) {
-  if (directory.empty()) {
+  const bool absolute = is_absolute_path(filename);
+  if (directory.empty() && absolute) {
+    // A module named by its full path finds its files beside it.
+    const std::string_view name(filename);
+    directory = name.substr(0, name.find_last_of(kFolderEnds) + 1);
+  } else if (directory.empty()) {
     if (!current_directory(directory)) return false;
     directory += kPathSeparator;
   }
-  path_ = is_absolute_path(filename) ? std::string(filename) : directory + filename;
+  path_ = absolute ? std::string(filename) : directory + filename;
 
   module_ = LoadLibraryA(path_.c_str());
   if (module_ == nullptr) return false;
@@ -188,6 +193,13 @@ bool CShiori::unload() {
   fn_load_ = nullptr;
   fn_unload_ = nullptr;
   return true;
+}
+
+void CShiori::close_gate() { gate_closed_ = true; }
+
+bool CShiori::unload_within(std::chrono::milliseconds wait) {
+  std::unique_lock<std::recursive_timed_mutex> lock(mutex_, wait);
+  return lock.owns_lock() && unload();
 }
 
 bool CShiori::isexist() {
@@ -235,8 +247,8 @@ std::u16string CShiori::compose(bool getflg, const char* strID,
 
 std::u16string CShiori::request(const char16_t* ps) {
   Lock lock(mutex_);
-  // Nothing to call: a failed load, or no module at all.
-  if (failed_ || !loaded_) return std::u16string(kAnswerErr);
+  // Nothing to call: a failed load, no module at all, or the way out begun.
+  if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
   try {
     return exchange(ps);
   } catch (const std::bad_alloc&) {

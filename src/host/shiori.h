@@ -4,6 +4,8 @@
 // new is snake_case, and data members end in "_".
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -56,6 +58,13 @@ class CShiori {
   bool unload();
   bool isexist();
 
+  // For the way out: no load or request starts after this (they fail at
+  // once); one under way ends as usual.
+  void close_gate();
+  // unload, once a call into the module under way has returned, if it does
+  // within `wait`; false, with nothing done, when it does not.
+  bool unload_within(std::chrono::milliseconds wait);
+
   // Composing forms: GET when `getflg`, NOTIFY otherwise.
   std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
   // The count is followed by that many `const char16_t*` values.
@@ -85,7 +94,8 @@ class CShiori {
 
   // Every operation takes this, so the close handler's unload waits for an
   // exchange under way instead of freeing the library under it.
-  std::recursive_mutex mutex_;
+  std::recursive_timed_mutex mutex_;
+  std::atomic<bool> gate_closed_{false};
 
   bool failed_ = false;
   bool loaded_ = false;

@@ -1,8 +1,11 @@
-// Console control events on POSIX. SIGHUP, what a closing terminal sends, is
-// the close event. It is taken by a thread of its own that waits for it, as
-// Windows runs control handlers on a thread of its own: module code never runs
-// inside a signal handler. SIGINT is left alone, so Ctrl+C ends the process
-// without any handler, as the default Windows handler does.
+// Console control events on POSIX. The signals that end a console program
+// stand for the Windows events: SIGINT is Ctrl+C, SIGTERM the system asking
+// the program to end (shutdown), SIGHUP, what a closing terminal sends, the
+// close event. A thread of its own waits for them, and each event runs the
+// handlers on a fresh thread, as Windows does: module code never runs inside
+// a signal handler, and a second Ctrl+C reaches the handlers while the first
+// is still at work. When no handler takes the event, or for the close event
+// whatever they answer, the process ends by the signal, as it would have.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,41 +21,69 @@
 
 namespace {
 
-std::mutex handlers_mutex;
-std::vector<PHANDLER_ROUTINE> handlers;
+struct Event {
+  int signal_number;
+  DWORD code;
+};
+constexpr Event kEvents[] = {
+    {SIGINT, CTRL_C_EVENT}, {SIGTERM, CTRL_SHUTDOWN_EVENT}, {SIGHUP, CTRL_CLOSE_EVENT}};
 
-void wait_for_close() {
-  sigset_t hup;
-  sigemptyset(&hup);
-  sigaddset(&hup, SIGHUP);
-  int signal_number = 0;
-  while (sigwait(&hup, &signal_number) != 0) {
-  }
+// Never destroyed: an event may arrive while the process exits.
+std::mutex& handlers_mutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
+std::vector<PHANDLER_ROUTINE>& handlers() {
+  static auto* list = new std::vector<PHANDLER_ROUTINE>;
+  return *list;
+}
 
+sigset_t event_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const Event& event : kEvents) sigaddset(&set, event.signal_number);
+  return set;
+}
+
+[[noreturn]] void die_by(int signal_number) {
+  signal(signal_number, SIG_DFL);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, signal_number);
+  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+void run_handlers(Event event) {
   std::vector<PHANDLER_ROUTINE> current;
   {
-    std::lock_guard<std::mutex> lock(handlers_mutex);
-    current = handlers;
+    std::lock_guard<std::mutex> lock(handlers_mutex());
+    current = handlers();
   }
   // The newest handler goes first; one that answers TRUE ends the chain.
   for (auto it = current.rbegin(); it != current.rend(); ++it) {
-    if ((*it)(CTRL_CLOSE_EVENT)) break;
+    if ((*it)(event.code) && event.code != CTRL_CLOSE_EVENT) return;
   }
-
-  // A closed console ends the process whatever the handlers answered.
-  signal(SIGHUP, SIG_DFL);
-  pthread_sigmask(SIG_UNBLOCK, &hup, nullptr);
-  raise(SIGHUP);
-  _exit(128 + SIGHUP);
+  die_by(event.signal_number);
 }
 
-void start_close_watcher() {
-  // Threads inherit the mask, so SIGHUP reaches only the watcher's sigwait.
-  sigset_t hup;
-  sigemptyset(&hup);
-  sigaddset(&hup, SIGHUP);
-  pthread_sigmask(SIG_BLOCK, &hup, nullptr);
-  std::thread(wait_for_close).detach();
+void watch_events() {
+  const sigset_t set = event_signals();
+  for (;;) {
+    int signal_number = 0;
+    if (sigwait(&set, &signal_number) != 0) continue;
+    for (const Event& event : kEvents) {
+      if (event.signal_number == signal_number) std::thread(run_handlers, event).detach();
+    }
+  }
+}
+
+void start_event_watcher() {
+  // Threads inherit the mask, so these signals reach only the watcher's sigwait.
+  const sigset_t set = event_signals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  std::thread(watch_events).detach();
 }
 
 }  // namespace
@@ -60,16 +91,17 @@ void start_close_watcher() {
 BOOL SetConsoleCtrlHandler(PHANDLER_ROUTINE HandlerRoutine, BOOL Add) {
   if (HandlerRoutine == nullptr) return FALSE;
   static std::once_flag started;
-  std::call_once(started, start_close_watcher);
+  std::call_once(started, start_event_watcher);
 
-  std::lock_guard<std::mutex> lock(handlers_mutex);
+  std::lock_guard<std::mutex> lock(handlers_mutex());
+  std::vector<PHANDLER_ROUTINE>& list = handlers();
   if (Add) {
-    handlers.push_back(HandlerRoutine);
+    list.push_back(HandlerRoutine);
     return TRUE;
   }
-  auto it = std::find(handlers.begin(), handlers.end(), HandlerRoutine);
-  if (it == handlers.end()) return FALSE;
-  handlers.erase(it);
+  auto it = std::find(list.begin(), list.end(), HandlerRoutine);
+  if (it == list.end()) return FALSE;
+  list.erase(it);
   return TRUE;
 }
 

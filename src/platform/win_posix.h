@@ -76,6 +76,7 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
 BOOL CloseHandle(HANDLE hObject);
 DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
 
-// The console close event is SIGHUP, taken by a thread of its own.
+// Control events from signals: SIGINT is Ctrl+C, SIGTERM shutdown, SIGHUP
+// the close event; handlers run on a thread of their own.
 BOOL SetConsoleCtrlHandler(PHANDLER_ROUTINE HandlerRoutine, BOOL Add);
 void Sleep(DWORD dwMilliseconds);

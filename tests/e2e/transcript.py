@@ -10,8 +10,16 @@ A case file holds directives, each on a line of its own starting with "@":
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
   @example               copies the example folder (the sample module and its descript.txt)
   @only posix|windows    the case runs on that platform only
-  @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C) once
-                         TEXT (with \n for a line end) has been printed; input stays open
+  @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C, TERM)
+                         once TEXT (with \n for a line end) has been printed on stdout
+                         or stderr; input stays open. Short for "@when TEXT :: signal NAME"
+  @when TEXT :: ACTION   once TEXT has been printed (stdout or stderr), and the
+                         earlier @when steps are done, does ACTION: "signal NAME",
+                         "close-stdout" (the reading end), "type LINE" (one more typed
+                         line) or "close-stdin". With any step, input stays open until
+                         a close-stdin step or the end of the run
+  @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
+                         or "nonblocking" (stdin and stdout left non-blocking)
   @status N              the exit status expected (default 0; -N for death by signal N)
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
@@ -40,7 +48,9 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
+import select
+import time
+import fcntl
 
 SKIP = 77
 
@@ -53,7 +63,8 @@ class Case:
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.only = None
         self.example = False
-        self.signal = None  # (signal, text printed before it is sent)
+        self.steps = []  # (text printed, action, argument), done in order
+        self.start = None
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
@@ -80,7 +91,15 @@ class Case:
                 self.only = rest.strip()
             elif word == "@signal":
                 name, _, text = rest.partition(" ")
-                self.signal = (getattr(signal, "SIG" + name), text.replace("\\n", "\n"))
+                self.steps.append((text.replace("\\n", "\n"), "signal", name))
+            elif word == "@when":
+                text, _, action = rest.partition(" :: ")
+                verb, _, argument = action.partition(" ")
+                if verb not in ("signal", "close-stdout", "type", "close-stdin"):
+                    raise SystemExit(f"{path}: unknown action {verb}")
+                self.steps.append((text.replace("\\n", "\n"), verb, argument))
+            elif word == "@start":
+                self.start = rest.strip()
             elif word == "@status":
                 self.status = int(rest)
             elif word in ("@log-has", "@log-lacks"):
@@ -130,41 +149,76 @@ def decode(data, windows):
     return data.decode("utf-8", errors="backslashreplace")
 
 
+def start_hook(how):
+    """What the child does before it runs palvane, for @start."""
+    def stdout_closed():
+        os.close(1)
+
+    def nonblocking():
+        for fd in (0, 1):
+            fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
+
+    return {None: None, "stdout-closed": stdout_closed, "nonblocking": nonblocking}[how]
+
+
 def run(case, command, workdir, windows, timeout):
+    """Runs the program in one loop over its pipes, doing the @when steps as
+    their text appears; returns its stdout, stderr and exit status."""
     proc = subprocess.Popen(command, cwd=workdir, stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            preexec_fn=start_hook(case.start))
     out, err = bytearray(), bytearray()
-    pending = list(case.signal) if case.signal else []
+    streams = {proc.stdout.fileno(): out, proc.stderr.fileno(): err}
+    to_type = bytearray(encode(case.input, windows))
+    steps = list(case.steps)
+    stdin_open = True
+    deadline = time.monotonic() + timeout
 
-    def pump_out():
-        while chunk := proc.stdout.read1(65536):
-            out.extend(chunk)
-            if pending and pending[1] in decode(bytes(out), windows):
-                proc.send_signal(pending[0])
-                pending.clear()
+    def seen(text):
+        return text in decode(bytes(out), windows) or text in decode(bytes(err), windows)
 
-    def pump_err():
-        err.extend(proc.stderr.read())
-
-    readers = [threading.Thread(target=pump_out), threading.Thread(target=pump_err)]
-    for reader in readers:
-        reader.start()
+    close_stdin = not case.steps  # with steps, input stays open until told
+    while streams:
+        while steps and seen(steps[0][0]):
+            _, verb, argument = steps.pop(0)
+            if verb == "signal":
+                proc.send_signal(getattr(signal, "SIG" + argument))
+            elif verb == "close-stdout" and proc.stdout.fileno() in streams:
+                del streams[proc.stdout.fileno()]
+                proc.stdout.close()
+            elif verb == "type":
+                to_type += encode(argument + "\n", windows)
+            elif verb == "close-stdin":
+                close_stdin = True
+        if stdin_open and close_stdin and not to_type:
+            proc.stdin.close()
+            stdin_open = False
+        if time.monotonic() > deadline:
+            proc.kill()
+            raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
+                             + decode(bytes(out), windows))
+        writers = [proc.stdin] if stdin_open and to_type else []
+        readable, writable, _ = select.select(list(streams), writers, [], 0.1)
+        for fd in readable:
+            chunk = os.read(fd, 65536)
+            if chunk:
+                streams[fd].extend(chunk)
+            else:
+                del streams[fd]
+        if writable:
+            try:
+                del to_type[:os.write(proc.stdin.fileno(), to_type)]
+            except BrokenPipeError:
+                to_type.clear()
+                proc.stdin.close()
+                stdin_open = False
+    if stdin_open:
+        proc.stdin.close()
     try:
-        proc.stdin.write(encode(case.input, windows))
-        proc.stdin.flush()
-        if not case.signal:
-            proc.stdin.close()  # else input stays open: the signal ends the run
-    except BrokenPipeError:
-        pass
-    try:
-        proc.wait(timeout=timeout)
+        proc.wait(timeout=max(1, deadline - time.monotonic()))
     except subprocess.TimeoutExpired:
         proc.kill()
-        raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
-                         + decode(bytes(out), windows))
-    finally:
-        for reader in readers:
-            reader.join()
+        raise SystemExit(f"FAIL: no end within {timeout} s")
     return bytes(out), bytes(err), proc.returncode
 
 

@@ -134,12 +134,15 @@ TEST_F(HostLifecycle, PathAndDirectoryBlock) {
     EXPECT_EQ(case_host.module_path(), expected_path);
     case_host.unload();
 
-    // The directory goes over with its zero byte, the length without it.
-    const std::vector<Record> log = read_log(work);
+    // The directory goes over with its zero byte, the length without it: the
+    // current one for a relative name, the module's own folder for a full one.
+    const std::string handed =
+        c.name == kRelative ? dir : name.substr(0, name.find_last_of(kFolderEnds) + 1);
+    const std::vector<Record> log = read_log(c.name == kRelative ? work : module.parent_path());
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].kind, "load");
-    EXPECT_EQ(log[0].length, static_cast<long>(dir.size()));
-    EXPECT_EQ(log[0].bytes, dir + '\0');
+    EXPECT_EQ(log[0].length, static_cast<long>(handed.size()));
+    EXPECT_EQ(log[0].bytes, handed + '\0');
     EXPECT_EQ(log[1].kind, "unload");
   }
 }
@@ -202,6 +205,31 @@ TEST_F(HostLifecycle, UnloadWaitsForRunningRequest) {
   EXPECT_EQ(answer, u"done");
   EXPECT_EQ(unload_during_request(), 0);
   EXPECT_FALSE(host.isexist());
+}
+
+// The way out: nothing new starts once the gate is closed, the call under
+// way ends as usual, and unload waits for it only as long as it is told.
+TEST_F(HostLifecycle, WayOutWaitsForTheCallUnderWayOnlySoLong) {
+  Library gate(copy_fixture("gate", temp.path()));
+  const auto entered = gate.get<int(__cdecl*)()>("gate_entered");
+  const auto release = gate.get<void(__cdecl*)()>("gate_release");
+  ASSERT_NE(release, nullptr);
+  ASSERT_TRUE(host.load(module_file("gate").c_str(), ""));
+
+  std::u16string answer;
+  std::thread requester([&] { answer = host.request(true, "wait", 0); });
+  while (entered() == 0) std::this_thread::yield();
+  host.close_gate();
+  EXPECT_FALSE(host.unload_within(std::chrono::milliseconds(50)));
+
+  release();
+  requester.join();
+  EXPECT_EQ(answer, u"done");
+  // The gate stays open in the module now, so a call would answer "done".
+  EXPECT_EQ(host.request(true, "wait", 0), u"err");
+  EXPECT_TRUE(host.unload_within(std::chrono::milliseconds(0)));
+  EXPECT_FALSE(host.isexist());
+  EXPECT_FALSE(host.load(module_file("gate").c_str(), ""));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-# Ctrl+C (SIGINT) ends the process without the module's unload
+# Ctrl+C (SIGINT) at the prompt unloads the module, then the process ends as Ctrl+C ends it
 @only posix
 @module recorder shiori.dll
 @signal INT 表示されます *\n>
 @status -2
-@log-lacks recorder.log 756e6c6f61640a
+@log-has recorder.log 756e6c6f61640a
 @input
 @output
 * palvane ver 1.0 *

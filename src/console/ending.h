@@ -1,0 +1,21 @@
+// How palvane ends when the console or the system asks it to: Ctrl+C,
+// Ctrl+Break, logoff, shutdown and the close event (SIGINT, SIGTERM and SIGHUP
+// on POSIX) unload the module first, so that what it saves in unload is not
+// lost. Naming: WindowEventHandler keeps its established name.
+#pragma once
+
+#include "platform/platform.h"
+
+// Runs on a thread of its own for each event: closes the host to new calls,
+// waits a short while for a call under way, unloads, and leaves the end of the
+// process to the system (TRUE only for the close event, which ends it anyway).
+// A second event while the first is at work ends the process at once.
+BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
+void install_close_handler();
+
+// The main thread's side. Once an ending has begun, the main thread starts
+// nothing more: it waits here until the handler ends the process.
+void stop_if_ending();
+// The normal way out, after the module was unloaded: from here an event ends
+// the process without touching the host.
+void begin_exit();

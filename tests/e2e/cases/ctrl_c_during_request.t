@@ -1,0 +1,23 @@
+# Ctrl+C while the module is busy: palvane says it waits, the call returns, the module is unloaded, and no answer or further request follows
+@only posix
+@module slow shiori.dll
+@signal INT busy\n
+@status -2
+@log-has slow.log 7265717565737420736c6f770a756e6c6f61640a
+@log-lacks slow.log 72657175657374206166746572
+@stderr
+palvane: waiting up to 5 s for the module's call to return, then unloading it
+@end
+@input
+get slow
+get after
+@output
+* palvane ver 1.0 *
+shiori: shiori.dll
+version: version
+ownerghostname: ownerghostname
+craftman: craftman
+craftmanw: craftmanw
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>busy
