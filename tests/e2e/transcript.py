@@ -20,7 +20,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
                          or "nonblocking" (stdin and stdout left non-blocking)
-  @status N              the exit status expected (default 0; -N for death by signal N)
+  @status [PLATFORM] N   the exit status expected (default 0; -N for death by signal N),
+                         on that platform only when one is named
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
   @mask REGEX TEXT       replaces each match of REGEX (Python syntax, no blanks) in
@@ -59,7 +60,8 @@ PLATFORM_LINE = re.compile(r"@(posix|windows) (.*)", re.S)
 
 
 class Case:
-    def __init__(self, path):
+    def __init__(self, path, platform):
+        self.platform = platform
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.only = None
         self.example = False
@@ -101,7 +103,9 @@ class Case:
             elif word == "@start":
                 self.start = rest.strip()
             elif word == "@status":
-                self.status = int(rest)
+                platform, _, number = rest.rpartition(" ")
+                if platform in ("", self.platform):
+                    self.status = int(number)
             elif word in ("@log-has", "@log-lacks"):
                 name, hexbytes = rest.split()
                 self.checks.append((word == "@log-has", name, bytes.fromhex(hexbytes)))
@@ -233,7 +237,7 @@ def main():
     parser.add_argument("case")
     opts = parser.parse_args()
     windows = opts.platform == "windows"
-    case = Case(opts.case)
+    case = Case(opts.case, opts.platform)
     if case.only and case.only != opts.platform:
         print(f"skipped: {case.only} only")
         return SKIP

@@ -1,8 +1,8 @@
 # Ctrl+C (SIGINT) at the prompt unloads the module, then the process ends as Ctrl+C ends it
-@only posix
 @module recorder shiori.dll
 @signal INT 表示されます *\n>
-@status -2
+@status posix -2
+@status windows 0
 @log-has recorder.log 756e6c6f61640a
 @input
 @output
