@@ -8,6 +8,15 @@
 
 #include "console/terminal.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#endif
+
 namespace {
 
 // "テスト" as the console's bytes: the ANSI code page on Windows, the
@@ -71,5 +80,61 @@ TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
   }
   EXPECT_EQ(contents(out.get()), ">" + kTestBytes + kLineEnd + "a?b" + kLineEnd);
 }
+
+#ifndef _WIN32
+// A pipe whose ends another program left non-blocking; the reading end is
+// drained by a thread that starts late, so that writes find the pipe full.
+struct NonBlockingPipe {
+  NonBlockingPipe() {
+    EXPECT_EQ(pipe(fds), 0);
+    for (int fd : fds) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fds[1], F_SETPIPE_SZ, 4096);
+  }
+  ~NonBlockingPipe() {
+    for (int fd : fds) close(fd);
+  }
+  int fds[2];
+};
+
+TEST(Terminal, NonBlockingStreamsWaitInsteadOfFailing) {
+  NonBlockingPipe input, output;
+  File in(fdopen(dup(input.fds[0]), "r"));
+  File out(fdopen(dup(output.fds[1]), "w"));
+  std::string received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(write(input.fds[1], "typed late\n", 11), 11);
+    char chunk[4096];
+    while (received.size() < 300000) {
+      const ssize_t n = read(output.fds[0], chunk, sizeof chunk);
+      if (n > 0) received.append(chunk, static_cast<std::size_t>(n));
+      if (n < 0) std::this_thread::yield();
+    }
+  });
+  Terminal terminal(in.get(), out.get());
+  terminal.write(std::u16string(300000, u'x'));
+  terminal.flush();
+  std::u16string line;
+  EXPECT_TRUE(terminal.read_line(line));  // nothing there at first: it waits
+  EXPECT_EQ(line, u"typed late");
+  reader.join();
+  EXPECT_EQ(received, std::string(300000, 'x'));
+  EXPECT_FALSE(terminal.broken());
+}
+
+TEST(Terminal, BrokenOnceTheReaderIsGone) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  signal(SIGPIPE, SIG_IGN);
+  File in = file_with("");
+  File out(fdopen(fds[1], "w"));
+  Terminal terminal(in.get(), out.get());
+  EXPECT_FALSE(terminal.broken());
+  terminal.write(u"lost");
+  terminal.end_line();
+  EXPECT_TRUE(terminal.broken());
+}
+#endif
 
 }  // namespace
