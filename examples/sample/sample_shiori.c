@@ -128,7 +128,7 @@ static char *echo(const struct request *req) {
  * the host in a block it frees; value NULL makes a 204. */
 static HGLOBAL respond(const char *charset, const char *value, long *len) {
   const char *status = value ? "200 OK" : "204 No Content";
-  size_t n = 64 + strlen(charset) + (value ? strlen(value) : 0);
+  size_t n = 64 + strlen(charset) + (value ? strlen(value) : 0); /* the fixed text is under 64 */
   char *block = block_alloc(n);
   if (!block) {
     *len = 0;
