@@ -6,14 +6,20 @@
  *   request(req, &len)  one SHIORI/3.0 request in, one response out
  *   unload()            the host is about to release the module
  *
- * What it answers:
- *   GET version, ownerghostname, craftman, craftmanw   who it is
- *   GET <any other ID> with references                 "<ID>: <Reference0>, <Reference1>, ..."
+ * What it answers, so that a first run shows the common answers:
+ *   GET version, ownerghostname, craftman, craftmanw   who it is, in UTF-8
+ *   GET OnShiftJIS                                    a Japanese Value in Shift_JIS
+ *   GET OnUTF8                                        a Japanese Value in UTF-8
+ *   GET <any other ID> with references                "<ID>: <Reference0>, <Reference1>, ..."
  *   everything else (NOTIFY, or GET without references) 204 No Content
- * Every answer says "Charset: UTF-8", so the host speaks UTF-8 from then on.
+ * Each answer names its Charset, and the host speaks that charset from then
+ * on; the echo and the 204 keep the charset the request came in.
  *
  * Memory: the host gives us blocks we must free, and frees the block we
  * return. On Windows that is GlobalAlloc/GlobalFree, elsewhere malloc/free.
+ * Lengths are a C long on both.
+ *
+ * On Linux: cc -shared -fPIC -o sample.dll sample_shiori.c
  */
 #include <stdlib.h>
 #include <string.h>
@@ -37,10 +43,16 @@ static void block_free(void *p) { free(p); }
 struct request {
   int is_get;
   char id[256];
+  char charset[32];
   const char *refs[MAX_REFERENCES]; /* point into the copied request text */
   size_t ref_lengths[MAX_REFERENCES];
   int ref_count;
 };
+
+/* Copies a header's value into a fixed field; a value too long is dropped. */
+static void copy_value(char *field, size_t size, const char *value, size_t len) {
+  if (len < size) memcpy(field, value, len);
+}
 
 /* Finds "name: value" lines; requests are short, so a linear scan is plenty. */
 static void parse(char *text, size_t size, struct request *req) {
@@ -50,8 +62,10 @@ static void parse(char *text, size_t size, struct request *req) {
   while (line < end) {
     char *eol = strstr(line, "\r\n");
     size_t len = eol ? (size_t)(eol - line) : (size_t)(end - line);
-    if (len > 4 && strncmp(line, "ID: ", 4) == 0 && len - 4 < sizeof req->id) {
-      memcpy(req->id, line + 4, len - 4);
+    if (len > 4 && strncmp(line, "ID: ", 4) == 0) {
+      copy_value(req->id, sizeof req->id, line + 4, len - 4);
+    } else if (len > 9 && strncmp(line, "Charset: ", 9) == 0) {
+      copy_value(req->charset, sizeof req->charset, line + 9, len - 9);
     } else if (len > 9 && strncmp(line, "Reference", 9) == 0) {
       int n = atoi(line + 9);
       char *colon = strstr(line, ": ");
@@ -66,24 +80,41 @@ static void parse(char *text, size_t size, struct request *req) {
   }
 }
 
-static const char *identity(const char *id) {
-  if (strcmp(id, "version") == 0) return "1.0.0";
-  if (strcmp(id, "ownerghostname") == 0) return "\xE3\x82\xB5\xE3\x83\xB3\xE3\x83\x97\xE3\x83\xAB"; /* サンプル */
-  if (strcmp(id, "craftman") == 0) return "palvane sample";
-  if (strcmp(id, "craftmanw") == 0) return "\xE3\x83\x91\xE3\x83\xAB\xE3\x83\xB4\xE3\x82\xA1\xE3\x83\xB3"; /* パルヴァン */
+struct fixed_answer {
+  const char *id, *charset, *value;
+};
+
+/* The byte strings are already in the charset named beside them. */
+static const struct fixed_answer fixed_answers[] = {
+    {"version", "UTF-8", "1.0.0"},
+    {"ownerghostname", "UTF-8", "\xE3\x82\xB5\xE3\x83\xB3\xE3\x83\x97\xE3\x83\xAB"}, /* サンプル */
+    {"craftman", "UTF-8", "palvane sample"},
+    {"craftmanw", "UTF-8", "\xE3\x83\x91\xE3\x83\xAB\xE3\x83\xB4\xE3\x82\xA1\xE3\x83\xB3"}, /* パルヴァン */
+    /* こんにちは（Shift_JIS） */
+    {"OnShiftJIS", "Shift_JIS", "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\x81\x69" "Shift_JIS" "\x81\x6A"},
+    /* こんにちは（UTF-8） */
+    {"OnUTF8", "UTF-8",
+     "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF\xEF\xBC\x88" "UTF-8" "\xEF\xBC\x89"},
+};
+
+static const struct fixed_answer *fixed(const struct request *req) {
+  size_t i;
+  if (!req->is_get) return NULL;
+  for (i = 0; i < sizeof fixed_answers / sizeof *fixed_answers; ++i) {
+    if (strcmp(req->id, fixed_answers[i].id) == 0) return &fixed_answers[i];
+  }
   return NULL;
 }
 
-/* The value to answer with, malloc'ed; NULL for 204. */
-static char *answer(const struct request *req) {
-  const char *known = req->is_get ? identity(req->id) : NULL;
+/* "<ID>: <Reference0>, <Reference1>, ...", malloc'ed; NULL for 204. */
+static char *echo(const struct request *req) {
   size_t size = strlen(req->id) + 3;
   char *value;
   int i;
-  if (known) return strcpy(malloc(strlen(known) + 1), known);
   if (!req->is_get || req->ref_count == 0) return NULL;
   for (i = 0; i < req->ref_count; ++i) size += req->ref_lengths[i] + 2;
   value = malloc(size);
+  if (!value) return NULL;
   strcpy(value, req->id);
   strcat(value, ": ");
   for (i = 0; i < req->ref_count; ++i) {
@@ -93,11 +124,26 @@ static char *answer(const struct request *req) {
   return value;
 }
 
-static HGLOBAL respond(const char *text, long *len) {
-  size_t n = strlen(text);
+/* Hands "SHIORI/3.0 <status>\r\nCharset: ...\r\n[Sender and Value]\r\n" to
+ * the host in a block it frees; value NULL makes a 204. */
+static HGLOBAL respond(const char *charset, const char *value, long *len) {
+  const char *status = value ? "200 OK" : "204 No Content";
+  size_t n = 64 + strlen(charset) + (value ? strlen(value) : 0); /* the fixed text is under 64 */
   char *block = block_alloc(n);
-  if (block) memcpy(block, text, n);
-  *len = block ? (long)n : 0;
+  if (!block) {
+    *len = 0;
+    return NULL;
+  }
+  strcpy(block, "SHIORI/3.0 ");
+  strcat(block, status);
+  strcat(block, "\r\nCharset: ");
+  strcat(block, charset);
+  if (value) {
+    strcat(block, "\r\nSender: sample\r\nValue: ");
+    strcat(block, value);
+  }
+  strcat(block, "\r\n\r\n");
+  *len = (long)strlen(block); /* no terminating zero is needed */
   return (HGLOBAL)block;
 }
 
@@ -107,30 +153,35 @@ EXPORT BOOL __cdecl load(HGLOBAL h, long len) {
   return 1;
 }
 
+/* A module with save data writes it into its folder here. */
 EXPORT BOOL __cdecl unload(void) { return 1; }
 
 EXPORT HGLOBAL __cdecl request(HGLOBAL h, long *len) {
-  static const char head[] = "SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nSender: sample\r\nValue: ";
   size_t size = *len > 0 ? (size_t)*len : 0;
   char *text = malloc(size + 1);
   struct request req;
-  char *value, *response;
+  const struct fixed_answer *known;
+  char *value;
   HGLOBAL out;
 
+  if (!text) {
+    block_free(h);
+    return respond("UTF-8", NULL, len);
+  }
   memcpy(text, h, size);
   text[size] = '\0';
   block_free(h);
   parse(text, size, &req);
-  value = answer(&req);
-  free(text);
-  if (!value) return respond("SHIORI/3.0 204 No Content\r\nCharset: UTF-8\r\n\r\n", len);
+  if (!req.charset[0]) strcpy(req.charset, "Shift_JIS");
 
-  response = malloc(sizeof head + strlen(value) + 4);
-  strcpy(response, head);
-  strcat(response, value);
-  strcat(response, "\r\n\r\n");
-  out = respond(response, len);
-  free(value);
-  free(response);
+  known = fixed(&req);
+  if (known) {
+    out = respond(known->charset, known->value, len);
+  } else {
+    value = echo(&req);
+    out = respond(req.charset, value, len);
+    free(value);
+  }
+  free(text);
   return out;
 }

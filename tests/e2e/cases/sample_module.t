@@ -1,7 +1,10 @@
-# the sample module in its example folder: probes answered, references echoed in UTF-8, 204 for the rest
+# the sample module in its example folder: probes answered, references echoed, a Japanese
+# Value in Shift_JIS and in UTF-8, 204 for the rest; the README's example run is this run
 @example
 @input
 get OnTalk こんにちは "a b"
+get OnShiftJIS
+get OnUTF8
 notify OnBoot
 get OnUnknown
 exit
@@ -15,6 +18,8 @@ craftmanw: パルヴァン
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >OnTalk: こんにちは, a b
+>こんにちは（Shift_JIS）
+>こんにちは（UTF-8）
 >204 No Content
 >204 No Content
 >　　　 ∧＿∧
