@@ -45,7 +45,7 @@ def main():
     readme_path, case_path = sys.argv[1:3]
     with open(readme_path, encoding="utf-8") as f:
         runs = example_runs(f.read())
-    expected = terminal_view(Case(case_path))
+    expected = terminal_view(Case(case_path, "posix"))
     if not runs:
         print(f"FAIL: no block in {readme_path} starts with {COMMAND!r}")
         return 1

@@ -10,7 +10,7 @@ palvane: waiting up to 5 s for the module's call to return, then unloading it
 palvane: ended at once: the module's unload was not called
 @end
 @input
-get slow
+get stuck
 @output
 * palvane ver 1.0 *
 shiori: shiori.dll
