@@ -34,7 +34,7 @@ constexpr char16_t kFarewell[] =
 
 Next load_command(Session& session, Tokens& tokens) {
   unload_if_loaded(session);
-  session.current_module = utf16_to_sjis(tokens[1].c_str());
+  session.current_module = utf16_to_file_name(tokens[1].c_str());
   cmdShioriLoad(session, session.current_module);
   return Next::prompt;
 }
@@ -140,7 +140,7 @@ Next dispatch(Session& session, Tokens& tokens) {
 
 void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   CShiori& host = session.host;
-  const std::u16string name = sjis_to_utf16(strShioriFileName.c_str());
+  const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
   if (!host.load(strShioriFileName.c_str(), "")) {
     print_line(kLoadFailedBefore + name + kLoadFailedAfter);
     host.unload();  // clears the failure, so a later load can be tried

@@ -20,7 +20,7 @@ extern CShiori shiori;
 // What the commands work on.
 struct Session {
   CShiori& host;
-  std::string current_module;  // what load and reload load: bytes in the ANSI code page
+  std::string current_module;  // what load and reload load: a file name's bytes
 };
 
 enum class Next { prompt, exit };

@@ -1,7 +1,6 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
-// the locale names none), converted with iconv descriptors opened once.
-#include <langinfo.h>
-#include <locale.h>
+// the locale names none, CP932 for Shift_JIS), converted with iconv
+// descriptors opened once.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,20 +11,6 @@
 namespace {
 
 constexpr const char* kWide = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE";
-
-// The locale's encoding, as the environment sets it; the process locale stays.
-std::string locale_codeset() {
-  std::string codeset;
-  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (user != static_cast<locale_t>(0)) {
-    codeset = nl_langinfo_l(CODESET, user);
-    freelocale(user);
-  }
-  // The C locale names plain ASCII, which is no choice at all.
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
-  // An encoding iconv does not know is no better.
-  return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
-}
 
 void write_all(int fd, const std::string& bytes) {
   const char* p = bytes.data();
