@@ -86,7 +86,7 @@ Next trace_command(Session& session, Tokens& tokens) {
 
 // In the help's order. The words differ, so the order decides nothing else.
 constexpr Command kCommands[] = {
-    {u"load", 2,
+    {kLoadWord, 2,
      u"■load (SHIORIファイル名)\n"
      u"　SHIORIを読み込みます。\n"
      u"　すでに読みこまれているSHIORIがある場合は破棄されます。",
@@ -136,6 +136,12 @@ Next dispatch(Session& session, Tokens& tokens) {
     }
   }
   return Next::prompt;  // anything else is ignored without a word
+}
+
+std::vector<std::u16string_view> command_words() {
+  std::vector<std::u16string_view> words;
+  for (const Command& command : kCommands) words.push_back(command.word);
+  return words;
 }
 
 void cmdShioriLoad(Session& session, std::string strShioriFileName) {

@@ -37,6 +37,11 @@ struct Command {
 // Runs the row a typed line reaches; a line no row takes is ignored.
 Next dispatch(Session& session, Tokens& tokens);
 
+// The command words, in the help's order, and the one followed by a file
+// name: what Tab completes.
+std::vector<std::u16string_view> command_words();
+inline constexpr std::u16string_view kLoadWord = u"load";
+
 void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);
 void cmdHelp();
