@@ -120,7 +120,12 @@ bool LineEditor::read(const std::string& prompt, std::string& line) {
   int count = 0;
   const char* text = el_gets(el_, &count);
   while (text == nullptr && count < 0 && errno == EINTR) text = el_gets(el_, &count);
-  if (text == nullptr || count <= 0) return false;
+  if (text == nullptr || count <= 0) {
+    // libedit echoes Ctrl+D as "^D"; the end of input ends that line too.
+    std::fputs("\n", out_);
+    std::fflush(out_);
+    return false;
+  }
   line.assign(text, static_cast<std::size_t>(count));
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   remember(line);
