@@ -101,7 +101,8 @@ LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file,
   el_set(el_, EL_CLIENTDATA, this);
   el_set(el_, EL_PROMPT, prompt_of);
   el_set(el_, EL_HIST, history, history_);
-  el_set(el_, EL_ADDFN, "palvane-complete", "Complete a command or a file name", on_tab);
+  // The wide call: the narrow one copies the names and never frees them.
+  el_wset(el_, EL_ADDFN, L"palvane-complete", L"Complete a command or a file name", on_tab);
   for (const auto& binding : kBindings) el_set(el_, EL_BIND, binding[0], binding[1], nullptr);
 }
 

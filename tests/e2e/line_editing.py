@@ -103,6 +103,7 @@ def main():
         check("Tab completes a file name after load",
               "shiori: 日本語.dll".encode() in s.screen, s.screen)
         s.finish()
+        check("no sanitizer report", b"Sanitizer" not in s.screen, s.screen)
 
         history = os.path.join(state, "palvane", "history")
         content = open(history, "rb").read() if os.path.exists(history) else b""
