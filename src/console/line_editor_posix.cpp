@@ -79,8 +79,7 @@ void make_folders(const std::string& file) {
 
 }  // namespace
 
-LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file,
-                       Completer complete)
+LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file, Completer complete)
     : locale_(editing_locale()),
       out_(out),
       history_file_(std::move(history_file)),
@@ -147,7 +146,8 @@ unsigned char LineEditor::on_tab(EditLine* el, int) {
 
 unsigned char LineEditor::complete_at_cursor() {
   const LineInfo* info = el_line(el_);
-  const std::string_view before(info->buffer, static_cast<std::size_t>(info->cursor - info->buffer));
+  const std::string_view before(info->buffer,
+                                static_cast<std::size_t>(info->cursor - info->buffer));
   const Completion found = complete_(before);
   const std::string_view typed = before.substr(before.size() - found.replaced);
   // A common start may end inside a character; only whole ones go in.

@@ -98,7 +98,8 @@ TEST(LineEditor, HistoryFileUnderTheStateFolderNeverBesideTheModule) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(history_file_path(c.xdg_state_home, c.home), c.path)
-        << (c.xdg_state_home ? c.xdg_state_home : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        << (c.xdg_state_home ? c.xdg_state_home : "(unset)") << " "
+        << (c.home ? c.home : "(unset)");
   }
 }
 
