@@ -5,7 +5,7 @@ what reached the module (the recorder fixture's log) and the history file.
 Keys: up arrow recalls the last line, left arrow moves inside a reference,
 Backspace removes one Japanese character, Tab completes a command word and a
 file name after "load". The history goes under XDG_STATE_HOME, not beside the
-module.
+module, and the next run recalls it.
 """
 import argparse
 import os
@@ -53,8 +53,9 @@ class Session:
         with open(self.log_path, "rb") as f:
             return f.read()
 
-    def finish(self):
-        os.write(self.fd, b"exit\r")
+    def finish(self, keys="exit\r"):
+        """Types the keys that end the run and waits for its end."""
+        os.write(self.fd, keys.encode("utf-8"))
         while self.read_some():
             pass
         os.waitpid(self.pid, 0)
@@ -109,6 +110,12 @@ def main():
         content = open(history, "rb").read() if os.path.exists(history) else b""
         check("the history file holds the lines", b"OnA" in content and b"reload" in content,
               content)
+        # The next run starts with what this one typed: up arrow gives "exit".
+        s = Session(os.path.abspath(opts.program), workdir, env)
+        s.wait_prompt()
+        s.finish("\x1b[A\r")
+        check("the history is there in the next run", b">exit\r\n" in s.screen, s.screen)
+
         check("nothing is written beside the module",
               sorted(os.listdir(workdir)) == sorted(["shiori.dll", "日本語.dll", "recorder.log"]),
               os.listdir(workdir))
