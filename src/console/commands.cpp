@@ -35,7 +35,7 @@ constexpr char16_t kFarewell[] =
 
 Next load_command(Session& session, Tokens& tokens) {
   unload_if_loaded(session);
-  session.current_module = utf16_to_sjis(tokens[1].c_str());
+  session.current_module = utf16_to_file_name(tokens[1].c_str());
   cmdShioriLoad(session, session.current_module);
   return Next::prompt;
 }
@@ -89,7 +89,7 @@ Next trace_command(Session& session, Tokens& tokens) {
 
 // In the help's order. The words differ, so the order decides nothing else.
 constexpr Command kCommands[] = {
-    {u"load", 2,
+    {kLoadWord, 2,
      u"■load (SHIORIファイル名)\n"
      u"　SHIORIを読み込みます。\n"
      u"　すでに読みこまれているSHIORIがある場合は破棄されます。",
@@ -141,9 +141,15 @@ Next dispatch(Session& session, Tokens& tokens) {
   return Next::prompt;  // anything else is ignored without a word
 }
 
+std::vector<std::u16string_view> command_words() {
+  std::vector<std::u16string_view> words;
+  for (const Command& command : kCommands) words.push_back(command.word);
+  return words;
+}
+
 void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   CShiori& host = session.host;
-  const std::u16string name = sjis_to_utf16(strShioriFileName.c_str());
+  const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
   if (!host.load(strShioriFileName.c_str(), "")) {
     print_line(kLoadFailedBefore + name + kLoadFailedAfter);
     host.unload();  // clears the failure, so a later load can be tried

@@ -19,7 +19,7 @@ extern CShiori shiori;
 // What the commands work on.
 struct Session {
   CShiori& host;
-  std::string current_module;  // what load and reload load: bytes in the ANSI code page
+  std::string current_module;  // what load and reload load: a file name's bytes
 };
 
 enum class Next { prompt, exit };
@@ -35,6 +35,11 @@ struct Command {
 
 // Runs the row a typed line reaches; a line no row takes is ignored.
 Next dispatch(Session& session, Tokens& tokens);
+
+// The command words, in the help's order, and the one followed by a file
+// name: what Tab completes.
+std::vector<std::u16string_view> command_words();
+inline constexpr std::u16string_view kLoadWord = u"load";
 
 void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);

@@ -77,6 +77,7 @@ int run_console(int argc, char** argv) {
   cmdShioriLoad(session, session.current_module);
   print_line(kHint);
 
+  terminal().set_completion(command_words(), kLoadWord);
   const bool output_works = prompt_loop(session);
 
   unload_if_loaded(session);

@@ -73,6 +73,6 @@ std::u16string usage_text() { return kUsage; }
 std::u16string version_text() { return u"palvane " + widen(PALVANE_VERSION); }
 
 std::u16string unknown_option_text(const std::string& option) {
-  const std::u16string name = sjis_to_utf16(option.c_str());
+  const std::u16string name = file_name_to_utf16(option.c_str());
   return u"palvane: unknown option: " + name + u"\n" + u"palvane: 不明なオプションです: " + name;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Terminal {
  public:
@@ -17,7 +18,15 @@ class Terminal {
 
   // One line without its LF (and a CR right before it). Pending output is
   // flushed first, so a prompt shows while we wait. False at end of input.
+  // On a POSIX terminal (input and output both) the line is edited, and the
+  // pending output after its last line break is the editor's prompt.
   bool read_line(std::u16string& line);
+
+  // What Tab completes where lines are edited here (a POSIX terminal; the
+  // Windows console edits lines itself): `commands` at the start of a line,
+  // file names after `file_command`.
+  void set_completion(const std::vector<std::u16string_view>& commands,
+                      std::u16string_view file_command);
 
   void write(std::u16string_view text);
   // A line break and a flush.

@@ -1,34 +1,22 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
-// the locale names none), converted with iconv descriptors opened once.
-#include <langinfo.h>
-#include <locale.h>
+// the locale names none, CP932 for Shift_JIS), converted with iconv
+// descriptors opened once.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
+#include "console/completion.h"
+#include "console/line_editor_posix.h"
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
 
 namespace {
 
 constexpr const char* kWide = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE";
-
-// The locale's encoding, as the environment sets it; the process locale stays.
-std::string locale_codeset() {
-  std::string codeset;
-  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (user != static_cast<locale_t>(0)) {
-    codeset = nl_langinfo_l(CODESET, user);
-    freelocale(user);
-  }
-  // The C locale names plain ASCII, which is no choice at all.
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
-  // An encoding iconv does not know is no better.
-  return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
-}
 
 // Waits until `fd` is ready, for a stream another program left non-blocking.
 void wait_ready(int fd, short events) {
@@ -61,11 +49,19 @@ bool write_all(int fd, const std::string& bytes) {
 
 struct Terminal::Impl {
   Impl(std::FILE* in, std::FILE* out)
-      : in_fd(fileno(in)),
+      : in_file(in),
+        out_file(out),
+        in_fd(fileno(in)),
         out_fd(fileno(out)),
+        edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1),
         codeset(locale_codeset()),
         decoder(kWide, codeset.c_str()),
         encoder(codeset.c_str(), kWide) {}
+
+  // What the encoding lacks becomes "?".
+  void encode(std::u16string_view text, std::string& bytes) {
+    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", bytes);
+  }
 
   void decode(const std::string& bytes, std::u16string& line) {
     std::string wide;
@@ -73,8 +69,32 @@ struct Terminal::Impl {
     line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
   }
 
+  // A terminal at both ends: lines are edited. The editor shows the prompt
+  // itself, so that it can draw the line again.
+  bool read_edited(std::u16string& line) {
+    const std::size_t cut = output.rfind('\n') + 1;  // 0 when there is none
+    const std::string prompt = output.substr(cut);
+    output.erase(cut);
+    if (!broken && !write_all(out_fd, output)) broken = true;
+    output.clear();
+    if (!editor) {
+      editor = std::make_unique<LineEditor>(
+          in_file, out_file, history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+          [this](std::string_view before) {
+            return complete(before, commands, file_command, list_folder);
+          });
+    }
+    std::string bytes;
+    if (!editor->read(prompt, bytes)) return false;
+    decode(bytes, line);
+    return true;
+  }
+
+  std::FILE* in_file;
+  std::FILE* out_file;
   int in_fd;
   int out_fd;
+  bool edits_lines;
   std::string codeset;
   Iconv decoder;
   Iconv encoder;
@@ -83,14 +103,27 @@ struct Terminal::Impl {
   bool input_ended = false;
   std::string output;  // encoded, not yet written
   bool broken = false;
+  std::unique_ptr<LineEditor> editor;  // made at the first edited line
+  std::vector<std::string> commands;   // what Tab completes, in the console's encoding
+  std::string file_command;
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
 
 Terminal::~Terminal() { flush(); }
 
+void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
+                              std::u16string_view file_command) {
+  Impl& t = *impl_;
+  t.commands.assign(commands.size(), std::string());
+  for (std::size_t i = 0; i < commands.size(); ++i) t.encode(commands[i], t.commands[i]);
+  t.file_command.clear();
+  t.encode(file_command, t.file_command);
+}
+
 bool Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
+  if (t.edits_lines) return t.read_edited(line);
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
   if (t.input.find('\n', t.input_pos) == std::string::npos) flush();
@@ -114,11 +147,7 @@ bool Terminal::read_line(std::u16string& line) {
   return true;
 }
 
-void Terminal::write(std::u16string_view text) {
-  Impl& t = *impl_;
-  t.encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
-                       t.output);
-}
+void Terminal::write(std::u16string_view text) { impl_->encode(text, impl_->output); }
 
 void Terminal::end_line() {
   impl_->output += '\n';

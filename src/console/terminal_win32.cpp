@@ -104,6 +104,9 @@ bool Terminal::read_line(std::u16string& line) {
   return true;
 }
 
+// A real console gives history and editing of its own (ReadConsoleW).
+void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16string_view) {}
+
 void Terminal::write(std::u16string_view text) {
   if (impl_->out_console) {
     impl_->wide_output.append(text);

@@ -52,6 +52,10 @@ std::u16string utf8_to_utf16(const char* putf) { return to_wide(CP_UTF8, putf); 
 
 std::string utf16_to_utf8(const char16_t* pws) { return to_bytes(CP_UTF8, pws); }
 
+std::u16string file_name_to_utf16(const char* name) { return to_wide(kFileNameCodePage, name); }
+
+std::string utf16_to_file_name(const char16_t* name) { return to_bytes(kFileNameCodePage, name); }
+
 std::string utf8_to_sjis(const char* putf) {
   if (putf == nullptr) return {};
   const std::u16string wide = utf8_to_utf16(putf);

@@ -12,3 +12,8 @@ std::u16string utf8_to_utf16(const char* putf);
 std::string utf16_to_utf8(const char16_t* pws);
 // Kept to complete the family; palvane itself never converts UTF-8 to Shift_JIS.
 std::string utf8_to_sjis(const char* putf);
+
+// File names and command-line arguments, in the platform's encoding for them
+// (kFileNameCodePage): the ANSI code page on Windows, the locale's on POSIX.
+std::u16string file_name_to_utf16(const char* name);
+std::string utf16_to_file_name(const char16_t* name);

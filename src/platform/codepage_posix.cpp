@@ -1,6 +1,8 @@
-// Code pages on POSIX: 0 is CP932 ("Shift_JIS"), 65001 is UTF-8, no other is
-// known. CP932 goes through tables built once from glibc's iconv, so a call
-// costs a lookup per character and opens no converter. The answers follow
+// Code pages on POSIX: 0 is CP932 ("Shift_JIS"), 65001 is UTF-8, and
+// kLocaleCodePage the locale's encoding; no other is known. CP932 goes through
+// tables built once from glibc's iconv, so a call costs a lookup per character
+// and opens no converter. A locale in UTF-8 or CP932 takes the same roads;
+// any other encoding goes through iconv. The answers follow
 // Windows: length -1 covers the text and its NUL, a null buffer with size 0
 // asks for the size, an output that is too small gives 0, and malformed input
 // converts with a substitute.
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -188,8 +191,7 @@ void put_cp932(std::uint16_t code, Output<CHAR>& out) {
 }
 
 // Each unit on its own, so a character outside the BMP gives two defaults.
-void encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, LPBOOL lpUsedDefaultChar,
-                  Output<CHAR>& out) {
+bool encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, Output<CHAR>& out) {
   const Cp932Tables& t = cp932();
   const std::uint16_t fallback = default_bytes(lpDefaultChar);
   bool used = false;
@@ -198,7 +200,7 @@ void encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, LPBOOL lpUsed
     if (code == kNoBytes) used = true;
     put_cp932(code == kNoBytes ? fallback : code, out);
   }
-  if (lpUsedDefaultChar != nullptr) *lpUsedDefaultChar = used ? TRUE : FALSE;
+  return used;
 }
 
 // A surrogate without its partner becomes U+FFFD.
@@ -212,6 +214,76 @@ void encode_utf8(const WCHAR* in, int size, Output<CHAR>& out) {
       put_utf8(is_high_surrogate(u) || is_low_surrogate(u) ? kReplacement : u, put);
     }
   }
+}
+
+// The locale's encoding when it is neither UTF-8 nor CP932: converted whole
+// through iconv, one conversion at a time.
+class LocaleIconv {
+ public:
+  explicit LocaleIconv(const std::string& codeset)
+      : to_wide_("UTF-16LE", codeset.c_str()), to_bytes_(codeset.c_str(), "UTF-16LE") {}
+
+  void decode(const char* in, int size, Output<WCHAR>& out) {
+    std::string wide;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      to_wide_.convert_all(in, static_cast<std::size_t>(size), 1, "\xFD\xFF", wide);
+    }
+    for (std::size_t i = 0; i + 1 < wide.size(); i += 2) {
+      out.put(static_cast<WCHAR>(static_cast<unsigned char>(wide[i]) |
+                                 static_cast<unsigned char>(wide[i + 1]) << 8));
+    }
+  }
+
+  bool encode(const WCHAR* in, int size, LPCSTR lpDefaultChar, Output<CHAR>& out) {
+    std::string wide;
+    for (int i = 0; i < size; ++i) {
+      wide += static_cast<char>(in[i] & 0xFF);
+      wide += static_cast<char>(in[i] >> 8);
+    }
+    std::string bytes;
+    bool used = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      used = to_bytes_.convert_all(wide.data(), wide.size(), 2,
+                                   lpDefaultChar != nullptr ? lpDefaultChar : "?", bytes);
+    }
+    for (char c : bytes) out.put(c);
+    return used;
+  }
+
+ private:
+  std::mutex mutex_;
+  Iconv to_wide_;
+  Iconv to_bytes_;
+};
+
+enum class Road { cp932, utf8, locale };
+
+// What the locale's encoding is, found once.
+struct LocaleEncoding {
+  Road road;
+  std::unique_ptr<LocaleIconv> iconv;  // for Road::locale
+};
+
+const LocaleEncoding& locale_encoding() {
+  static const LocaleEncoding encoding = [] {
+    const std::string codeset = locale_codeset();
+    if (codeset == "UTF-8") return LocaleEncoding{Road::utf8, nullptr};
+    if (codeset == "CP932") return LocaleEncoding{Road::cp932, nullptr};
+    return LocaleEncoding{Road::locale, std::make_unique<LocaleIconv>(codeset)};
+  }();
+  return encoding;
+}
+
+bool known(UINT code_page) {
+  return code_page == CP_ACP || code_page == CP_UTF8 || code_page == kLocaleCodePage;
+}
+
+Road road_of(UINT code_page) {
+  if (code_page == CP_ACP) return Road::cp932;
+  if (code_page == CP_UTF8) return Road::utf8;
+  return locale_encoding().road;
 }
 
 template <typename Unit>
@@ -233,29 +305,44 @@ bool usable(const In* input, int& length, const Out* output, int size) {
 
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                         LPWSTR lpWideCharStr, int cchWideChar) {
-  if (dwFlags != 0 || (CodePage != CP_ACP && CodePage != CP_UTF8)) return 0;
+  if (dwFlags != 0 || !known(CodePage)) return 0;
   if (!usable(lpMultiByteStr, cbMultiByte, lpWideCharStr, cchWideChar)) return 0;
   Output<WCHAR> out(cchWideChar == 0 ? nullptr : lpWideCharStr, cchWideChar);
   const auto* in = reinterpret_cast<const unsigned char*>(lpMultiByteStr);
-  if (CodePage == CP_UTF8)
-    decode_utf8(in, cbMultiByte, out);
-  else
-    decode_cp932(in, cbMultiByte, out);
+  switch (road_of(CodePage)) {
+    case Road::utf8:
+      decode_utf8(in, cbMultiByte, out);
+      break;
+    case Road::cp932:
+      decode_cp932(in, cbMultiByte, out);
+      break;
+    case Road::locale:
+      locale_encoding().iconv->decode(lpMultiByteStr, cbMultiByte, out);
+      break;
+  }
   return out.answer();
 }
 
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
                         LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                         LPBOOL lpUsedDefaultChar) {
-  if (dwFlags != 0 || (CodePage != CP_ACP && CodePage != CP_UTF8)) return 0;
+  if (dwFlags != 0 || !known(CodePage)) return 0;
+  // UTF-8 lacks nothing, and Windows refuses a default character for it.
+  if (CodePage == CP_UTF8 && (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr)) return 0;
   if (!usable(lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte)) return 0;
   Output<CHAR> out(cbMultiByte == 0 ? nullptr : lpMultiByteStr, cbMultiByte);
-  if (CodePage == CP_UTF8) {
-    // UTF-8 lacks nothing, and Windows refuses a default character for it.
-    if (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr) return 0;
-    encode_utf8(lpWideCharStr, cchWideChar, out);
-  } else {
-    encode_cp932(lpWideCharStr, cchWideChar, lpDefaultChar, lpUsedDefaultChar, out);
+  bool used = false;
+  switch (road_of(CodePage)) {
+    case Road::utf8:
+      encode_utf8(lpWideCharStr, cchWideChar, out);
+      break;
+    case Road::cp932:
+      used = encode_cp932(lpWideCharStr, cchWideChar, lpDefaultChar, out);
+      break;
+    case Road::locale:
+      used = locale_encoding().iconv->encode(lpWideCharStr, cchWideChar, lpDefaultChar, out);
+      break;
   }
+  if (lpUsedDefaultChar != nullptr) *lpUsedDefaultChar = used ? TRUE : FALSE;
   return out.answer();
 }

@@ -25,3 +25,12 @@ inline constexpr char kPathSeparator[] = "/";
 inline constexpr char kFolderEnds[] = "/";
 inline bool is_absolute_path(const char* name) { return name[0] == '/'; }
 #endif
+
+// The encoding of file names (and of the command line): the ANSI code page on
+// Windows, as the module's "Shift_JIS" is; on POSIX the locale's, a different
+// thing from the module's CP932.
+#ifdef _WIN32
+inline constexpr UINT kFileNameCodePage = CP_ACP;
+#else
+inline constexpr UINT kFileNameCodePage = kLocaleCodePage;
+#endif

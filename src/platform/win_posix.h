@@ -36,6 +36,9 @@ inline constexpr BOOL FALSE = 0;
 
 inline constexpr UINT CP_ACP = 0;  // CP932 here
 inline constexpr UINT CP_UTF8 = 65001;
+// Ours, no Windows code page: the encoding of the user's locale, which is
+// what file names and arguments are in here (UTF-8 when the locale names none).
+inline constexpr UINT kLocaleCodePage = 0x10000;
 
 inline constexpr UINT GMEM_FIXED = 0;
 
@@ -59,7 +62,8 @@ BOOL FreeLibrary(HMODULE hLibModule);
 HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
 HGLOBAL GlobalFree(HGLOBAL hMem);
 
-// Code pages: 0 is CP932, 65001 is UTF-8; no other is known.
+// Code pages: 0 is CP932, 65001 is UTF-8, kLocaleCodePage the locale's; no
+// other is known.
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                         LPWSTR lpWideCharStr, int cchWideChar);
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,

@@ -1,6 +1,10 @@
 #include "text/iconv_posix.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -35,12 +39,13 @@ bool surrogate_pair_at(const char* p) {
 
 }  // namespace
 
-void Iconv::convert_all(const char* in, std::size_t size, std::size_t unit,
+bool Iconv::convert_all(const char* in, std::size_t size, std::size_t unit,
                         const std::string& substitute, std::string& out) {
-  if (!ok()) return;
+  if (!ok()) return false;
   iconv(cd_, nullptr, nullptr, nullptr, nullptr);
   char* src = const_cast<char*>(in);
   std::size_t left = size;
+  bool substituted = false;
   char chunk[4096];
   while (left > 0) {
     char* dst = chunk;
@@ -49,9 +54,38 @@ void Iconv::convert_all(const char* in, std::size_t size, std::size_t unit,
     out.append(chunk, static_cast<std::size_t>(dst - chunk));
     if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     out += substitute;
+    substituted = true;
     std::size_t skip = std::min(unit, left);
     if (unit == 2 && left >= 4 && surrogate_pair_at(src)) skip = 4;
     src += skip;
     left -= skip;
   }
+  return substituted;
+}
+
+namespace {
+
+// "Shift_JIS", "SJIS", "shift-jis", "MS_Kanji"...: the name's letters alone.
+bool names_shift_jis(const std::string& codeset) {
+  std::string letters;
+  for (unsigned char c : codeset) {
+    if (std::isalnum(c)) letters += static_cast<char>(std::toupper(c));
+  }
+  return letters == "SHIFTJIS" || letters == "SJIS" || letters == "MSKANJI" ||
+         letters == "CSSHIFTJIS";
+}
+
+}  // namespace
+
+std::string locale_codeset() {
+  std::string codeset;
+  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (user != static_cast<locale_t>(0)) {
+    codeset = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+  }
+  if (names_shift_jis(codeset)) return "CP932";
+  // The C locale names plain ASCII, which is no choice at all.
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  return Iconv("UTF-8", codeset.c_str()).ok() ? codeset : "UTF-8";
 }

@@ -1,5 +1,6 @@
 // One iconv descriptor, opened once and closed with the object (POSIX only):
 // the code-page shim builds its tables with it, the console converts with it.
+// And the one rule for which encoding the user's text is in.
 // Naming: everything here is new, so snake_case.
 #pragma once
 
@@ -23,10 +24,17 @@ class Iconv {
 
   // Converts all of `in`, appending to `out`: what cannot be converted becomes
   // `substitute`, skipping `unit` bytes of input (a whole surrogate pair when
-  // the input is UTF-16 and `unit` is 2). Output never stops.
-  void convert_all(const char* in, std::size_t size, std::size_t unit,
+  // the input is UTF-16 and `unit` is 2). Output never stops. True when
+  // something was substituted.
+  bool convert_all(const char* in, std::size_t size, std::size_t unit,
                    const std::string& substitute, std::string& out);
 
  private:
   iconv_t cd_;
 };
+
+// The encoding of the user's locale (LC_CTYPE as the environment sets it; the
+// process locale stays), as iconv names it: CP932 for any Shift_JIS, since
+// text made on Windows uses CP932's mappings, and UTF-8 when the locale names
+// none or one that iconv does not know. Terminals and file names use it.
+std::string locale_codeset();

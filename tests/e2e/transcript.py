@@ -9,6 +9,11 @@ A case file holds directives, each on a line of its own starting with "@":
                          (the rest of the line: it may hold spaces)
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
   @example               copies the example folder (the sample module and its descript.txt)
+  @env NAME=VALUE        sets an environment variable for the run; a Shift_JIS
+                         locale (LC_ALL, LC_CTYPE or LANG) makes the typed lines and
+                         the expected output CP932, as palvane then speaks
+  @cwd NAME              runs in a folder NAME made inside the temporary one; the
+                         modules and files go there, and the logs are read there
   @only posix|windows    the case runs on that platform only
   @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C, TERM)
                          once TEXT (with \n for a line end) has been printed on stdout
@@ -67,6 +72,8 @@ class Case:
         self.example = False
         self.steps = []  # (text printed, action, argument), done in order
         self.start = None
+        self.env = {}
+        self.cwd = ""
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
@@ -89,6 +96,11 @@ class Case:
                 self.modules.append(rest.split(" ", 1))
             elif word == "@example":
                 self.example = True
+            elif word == "@env":
+                name, _, value = rest.partition("=")
+                self.env[name] = value
+            elif word == "@cwd":
+                self.cwd = rest
             elif word == "@only":
                 self.only = rest.strip()
             elif word == "@signal":
@@ -141,16 +153,26 @@ class Case:
         return "\n".join(kept)
 
 
-def encode(text, windows):
-    if windows:
-        return text.replace("\n", "\r\n").encode("cp932")
-    return text.encode("utf-8")
+class Console:
+    """The console's bytes: CP932 with CR LF on Windows, CP932 in a Shift_JIS
+    locale, UTF-8 otherwise."""
+
+    def __init__(self, windows, env):
+        locale = next((env[n] for n in ("LC_ALL", "LC_CTYPE", "LANG") if env.get(n)), "")
+        codeset = re.sub(r"[^a-z0-9]", "", locale.partition(".")[2].lower())
+        self.crlf = windows
+        self.codec = "cp932" if windows or codeset in ("sjis", "shiftjis") else "utf-8"
 
 
-def decode(data, windows):
-    if windows:
-        return data.decode("cp932", errors="backslashreplace").replace("\r\n", "\n")
-    return data.decode("utf-8", errors="backslashreplace")
+def encode(text, console):
+    if console.crlf:
+        text = text.replace("\n", "\r\n")
+    return text.encode(console.codec)
+
+
+def decode(data, console):
+    text = data.decode(console.codec, errors="backslashreplace")
+    return text.replace("\r\n", "\n") if console.crlf else text
 
 
 def start_hook(how):
@@ -165,21 +187,22 @@ def start_hook(how):
     return {None: None, "stdout-closed": stdout_closed, "nonblocking": nonblocking}[how]
 
 
-def run(case, command, workdir, windows, timeout):
+def run(case, command, workdir, console, timeout):
     """Runs the program in one loop over its pipes, doing the @when steps as
     their text appears; returns its stdout, stderr and exit status."""
-    proc = subprocess.Popen(command, cwd=workdir, stdin=subprocess.PIPE,
+    proc = subprocess.Popen(command, cwd=workdir, env=dict(os.environ, **case.env),
+                            stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             preexec_fn=start_hook(case.start))
     out, err = bytearray(), bytearray()
     streams = {proc.stdout.fileno(): out, proc.stderr.fileno(): err}
-    to_type = bytearray(encode(case.input, windows))
+    to_type = bytearray(encode(case.input, console))
     steps = list(case.steps)
     stdin_open = True
     deadline = time.monotonic() + timeout
 
     def seen(text):
-        return text in decode(bytes(out), windows) or text in decode(bytes(err), windows)
+        return text in decode(bytes(out), console) or text in decode(bytes(err), console)
 
     close_stdin = not case.steps  # with steps, input stays open until told
     while streams:
@@ -191,7 +214,7 @@ def run(case, command, workdir, windows, timeout):
                 del streams[proc.stdout.fileno()]
                 proc.stdout.close()
             elif verb == "type":
-                to_type += encode(argument + "\n", windows)
+                to_type += encode(argument + "\n", console)
             elif verb == "close-stdin":
                 close_stdin = True
         if stdin_open and close_stdin and not to_type:
@@ -200,7 +223,7 @@ def run(case, command, workdir, windows, timeout):
         if time.monotonic() > deadline:
             proc.kill()
             raise SystemExit(f"FAIL: no end within {timeout} s; output so far:\n"
-                             + decode(bytes(out), windows))
+                             + decode(bytes(out), console))
         writers = [proc.stdin] if stdin_open and to_type else []
         readable, writable, _ = select.select(list(streams), writers, [], 0.1)
         for fd in readable:
@@ -238,12 +261,15 @@ def main():
     opts = parser.parse_args()
     windows = opts.platform == "windows"
     case = Case(opts.case, opts.platform)
+    console = Console(windows, dict(os.environ, **case.env))
     if case.only and case.only != opts.platform:
         print(f"skipped: {case.only} only")
         return SKIP
 
     suffix = ".dll" if windows else ".so"
-    with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as workdir:
+    with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as tmp:
+        workdir = os.path.join(tmp, case.cwd)
+        os.makedirs(workdir, exist_ok=True)
         if case.example:
             shutil.copytree(opts.example, workdir, dirs_exist_ok=True)
         for name, target in case.modules:
@@ -252,17 +278,17 @@ def main():
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
-        out, err, status = run(case, command, workdir, windows, opts.timeout)
+        out, err, status = run(case, command, workdir, console, opts.timeout)
 
         for regex, text in case.masks:
-            out = re.sub(encode(regex, windows), encode(text, windows), out)
-            err = re.sub(encode(regex, windows), encode(text, windows), err)
+            out = re.sub(encode(regex, console), encode(text, console), out)
+            err = re.sub(encode(regex, console), encode(text, console), err)
 
         failures = []
-        expected = encode(case.output(opts.platform), windows)
+        expected = encode(case.output(opts.platform), console)
         if out != expected:
-            diff = difflib.unified_diff(decode(expected, windows).splitlines(True),
-                                        decode(out, windows).splitlines(True),
+            diff = difflib.unified_diff(decode(expected, console).splitlines(True),
+                                        decode(out, console).splitlines(True),
                                         "expected", "actual")
             failures.append("output differs:\n" + "".join(diff)
                             + f"\nexpected bytes: {expected!r}\nactual bytes:   {out!r}")
@@ -273,9 +299,9 @@ def main():
             content = open(path, "rb").read() if os.path.exists(path) else b""
             if (data in content) != present:
                 failures.append(f"{name} {'lacks' if present else 'holds'} {data.hex()}:\n{content!r}")
-        if err != encode(case.stderr, windows):
+        if err != encode(case.stderr, console):
             failures.append("stderr differs:\n" + "".join(difflib.unified_diff(
-                case.stderr.splitlines(True), decode(err, windows).splitlines(True),
+                case.stderr.splitlines(True), decode(err, console).splitlines(True),
                 "expected", "actual")))
     if failures:
         print("FAIL: " + "\n".join(failures))

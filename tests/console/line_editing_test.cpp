@@ -1,0 +1,106 @@
+// Line editing on POSIX: what Tab completes, and where the history is kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/completion.h"
+#include "console/line_editor_posix.h"
+#include "support/fixture_support.h"
+
+namespace {
+
+const std::vector<std::string> kCommands = {"load", "reload", "unload", "get",
+                                            "notify", "help", "exit", "trace"};
+
+std::vector<FolderEntry> fake_folder(const std::string& folder) {
+  static const std::map<std::string, std::vector<FolderEntry>> folders = {
+      {"",
+       {{"shiori.dll"}, {"shell.so"}, {"日本語.dll"}, {"my shiori.dll"}, {"ghost", true},
+        {".hidden"}}},
+      {"ghost/", {{"master", true}, {"shiori.dll"}}},
+  };
+  const auto it = folders.find(folder);
+  return it == folders.end() ? std::vector<FolderEntry>() : it->second;
+}
+
+TEST(Completion, CommandsAndFileNames) {
+  struct Case {
+    const char* line;
+    std::string text;  // empty: nothing fits, or only choices to show
+    std::vector<std::string> choices;
+  };
+  const Case cases[] = {
+      {"rel", "reload ", {}},
+      {"e", "exit ", {}},
+      {"xyz", "", {}},
+      {"", "", kCommands},
+      {"load 日", "日本語.dll", {}},
+      {"load sh", "sh", {"shell.so", "shiori.dll"}},
+      {"load shi", "shiori.dll", {}},
+      // a name with a space is quoted as the tokenizer reads it, and closed when whole
+      {"load my", "\"my shiori.dll\"", {}},
+      {"load \"my", "\"my shiori.dll\"", {}},
+      // a folder is entered, not closed
+      {"load gh", "ghost/", {}},
+      {"load ghost/m", "ghost/master/", {}},
+      {"load ghost/s", "ghost/shiori.dll", {}},
+      // hidden entries only when asked for
+      {"load ", "", {"ghost/", "my shiori.dll", "shell.so", "shiori.dll", "日本語.dll"}},
+      {"load .", ".hidden", {}},
+      // only the name after load completes
+      {"load a b", "", {}},
+      {"get sh", "", {}},
+      {"loadx sh", "", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string line = c.line;
+    const Completion found = complete(line, kCommands, "load", fake_folder);
+    const std::size_t typed = line.size() - (line.rfind(' ') + 1);  // after the last space
+    EXPECT_EQ(found.text, c.text) << c.line;
+    EXPECT_EQ(found.choices, c.choices) << c.line;
+    if (!found.text.empty()) {
+      EXPECT_EQ(found.replaced, typed) << c.line;
+    }
+  }
+}
+
+TEST(Completion, ListsARealFolder) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "ghost");
+  std::ofstream(dir.path() / "日本語.dll") << "x";
+  std::vector<FolderEntry> entries = list_folder(dir.path().string() + "/");
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "ghost");
+  EXPECT_TRUE(entries[0].folder);
+  EXPECT_EQ(entries[1].name, "日本語.dll");
+  EXPECT_FALSE(entries[1].folder);
+}
+
+TEST(LineEditor, HistoryFileUnderTheStateFolderNeverBesideTheModule) {
+  struct Case {
+    const char* xdg_state_home;
+    const char* home;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"/state", "/home/u", "/state/palvane/history"},
+      {nullptr, "/home/u", "/home/u/.local/state/palvane/history"},
+      {"", "/home/u", "/home/u/.local/state/palvane/history"},
+      {"state", "/home/u", "/home/u/.local/state/palvane/history"},
+      {nullptr, nullptr, ""},
+      {nullptr, "home", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(history_file_path(c.xdg_state_home, c.home), c.path)
+        << (c.xdg_state_home ? c.xdg_state_home : "(unset)") << " "
+        << (c.home ? c.home : "(unset)");
+  }
+}
+
+}  // namespace

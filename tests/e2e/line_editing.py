@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Types at palvane through a pseudo-terminal, as a person does, and checks
+what reached the module (the recorder fixture's log) and the history file.
+
+Keys: up arrow recalls the last line, left arrow moves inside a reference,
+Backspace removes one Japanese character, Tab completes a command word and a
+file name after "load". The history goes under XDG_STATE_HOME, not beside the
+module, and the next run recalls it.
+"""
+import argparse
+import os
+import pty
+import select
+import shutil
+import sys
+import tempfile
+
+TIMEOUT = 60  # seconds without progress before the test gives up
+
+
+class Session:
+    def __init__(self, program, workdir, env):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.chdir(workdir)
+            os.execve(program, [program], env)
+        self.screen = b""
+        self.log_path = os.path.join(workdir, "recorder.log")
+
+    def read_some(self):
+        ready, _, _ = select.select([self.fd], [], [], TIMEOUT)
+        if not ready:
+            raise SystemExit("FAIL: palvane stopped; the screen so far:\n" + repr(self.screen))
+        try:
+            chunk = os.read(self.fd, 65536)
+        except OSError:  # the other end is closed
+            chunk = b""
+        self.screen += chunk
+        return chunk
+
+    def wait_prompt(self):
+        """Waits for a new prompt: palvane waits for a line again."""
+        start = len(self.screen)
+        while len(self.screen) == start or not self.screen.endswith(b">"):
+            if not self.read_some():
+                raise SystemExit("FAIL: palvane ended early:\n" + repr(self.screen))
+
+    def type_line(self, keys):
+        os.write(self.fd, keys.encode("utf-8") + b"\r")
+        self.wait_prompt()
+
+    def log(self):
+        with open(self.log_path, "rb") as f:
+            return f.read()
+
+    def finish(self, keys="exit\r"):
+        """Types the keys that end the run and waits for its end."""
+        os.write(self.fd, keys.encode("utf-8"))
+        while self.read_some():
+            pass
+        os.waitpid(self.pid, 0)
+
+
+def references(log):
+    return [line[len(b"Reference0: "):] for line in log.split(b"\r\n")
+            if line.startswith(b"Reference0: ")]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--fixtures", required=True)
+    opts = parser.parse_args()
+    failures = []
+
+    def check(what, ok, shown):
+        if not ok:
+            failures.append(f"{what}: {shown!r}")
+
+    with tempfile.TemporaryDirectory(prefix="palvane-tty-") as tmp:
+        workdir = os.path.join(tmp, "ghost")
+        state = os.path.join(tmp, "state")
+        os.mkdir(workdir)
+        shutil.copy(os.path.join(opts.fixtures, "recorder.so"), os.path.join(workdir, "shiori.dll"))
+        shutil.copy(os.path.join(opts.fixtures, "recorder.so"), os.path.join(workdir, "日本語.dll"))
+        env = {"PATH": os.environ.get("PATH", ""), "TERM": "xterm", "LANG": "C.UTF-8",
+               "HOME": os.path.join(tmp, "home"), "XDG_STATE_HOME": state}
+
+        s = Session(os.path.abspath(opts.program), workdir, env)
+        s.wait_prompt()
+        s.type_line("get OnA first")
+        s.type_line("\x1b[A")  # the line again
+        s.type_line("get OnB helo\x1b[Dl")  # "l" put in before the last letter
+        s.type_line("get OnC 日本語\x7f")
+        sent = references(s.log())
+        check("up arrow sends the last line again", sent[:2] == [b"first", b"first"], sent)
+        check("left arrow edits the reference", sent[2:3] == [b"hello"], sent)
+        check("Backspace removes one character", sent[3:4] == ["日本".encode()], sent)
+        check("no escape bytes reach the module", b"\x1b" not in s.log(), s.log())
+
+        s.type_line("rel\t")
+        check("Tab completes rel to reload", s.log().count(b"unload\n") == 1, s.log())
+        s.type_line("load 日\t")
+        check("Tab completes a file name after load",
+              "shiori: 日本語.dll".encode() in s.screen, s.screen)
+        s.finish()
+        check("no sanitizer report", b"Sanitizer" not in s.screen, s.screen)
+
+        history = os.path.join(state, "palvane", "history")
+        content = open(history, "rb").read() if os.path.exists(history) else b""
+        check("the history file holds the lines", b"OnA" in content and b"reload" in content,
+              content)
+        # The next run starts with what this one typed: up arrow gives "exit".
+        s = Session(os.path.abspath(opts.program), workdir, env)
+        s.wait_prompt()
+        s.finish("\x1b[A\r")
+        check("the history is there in the next run", b">exit\r\n" in s.screen, s.screen)
+
+        check("nothing is written beside the module",
+              sorted(os.listdir(workdir)) == sorted(["shiori.dll", "日本語.dll", "recorder.log"]),
+              os.listdir(workdir))
+
+    if failures:
+        print("FAIL:\n" + "\n".join(failures))
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
