@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "console/commands.h"
 #include "console/terminal.h"
@@ -21,7 +22,10 @@ constexpr char16_t kNotUnloaded[] =
     u"palvane: the module's call did not return: ending without calling its unload";
 constexpr char16_t kEndedAtOnce[] = u"palvane: ended at once: the module's unload was not called";
 
+// Two events may report at once, each on its own thread.
 void print_error(std::u16string_view text) {
+  static std::mutex one_at_a_time;
+  std::lock_guard<std::mutex> lock(one_at_a_time);
   error_terminal().write(text);
   error_terminal().end_line();
 }
