@@ -40,6 +40,8 @@ Next dispatch(Session& session, Tokens& tokens);
 void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);
 void cmdHelp();
+// Whether cmdHelp pauses after its heading for the reader (on by default).
+void set_help_pause(bool on);
 void cmdEndAA();
 
 // Unloads the module when the console is closed; passes every other event on.

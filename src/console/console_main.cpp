@@ -1,10 +1,12 @@
 #include "console/console_main.h"
 
+#include "console/checking.h"
 #include "console/commands.h"
 #include "console/options.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
 #include "console/trace.h"
+#include "console/typing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,11 +16,12 @@ constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されま�
 constexpr char16_t kPrompt[] = u">";
 constexpr char16_t kDelimiter[] = u" ";
 
-// --help, --version and an unknown option end the run before anything loads;
-// true with the exit status when one of them did.
+// --help, --version, an unknown option and a usage mistake end the run
+// before anything loads; true with the exit status when one of them did.
 bool ends_early(const Options& options, int& status) {
+  Terminal& errors = error_terminal();
+  const std::u16string problem = usage_problem(options);
   if (!options.unknown.empty()) {
-    Terminal& errors = error_terminal();
     errors.write(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
     errors.end_line();
     status = 2;
@@ -28,20 +31,43 @@ bool ends_early(const Options& options, int& status) {
   } else if (options.version) {
     print_line(version_text());
     status = 0;
+  } else if (!problem.empty()) {
+    errors.write(problem);
+    errors.end_line();
+    status = 2;
   } else {
     return false;
   }
   return true;
 }
 
+// Opens the session files of --record and --replay; false, after saying
+// why, when one cannot be.
+bool start_typing(const Options& options, Typing& typing) {
+  Terminal& errors = error_terminal();
+  if (options.replay && !typing.replay(*options.replay)) {
+    const std::u16string name = console_text(*options.replay);
+    errors.write(u"palvane: cannot read " + name + u"\npalvane: " + name + u" を読めません");
+    errors.end_line();
+    return false;
+  }
+  if (options.record && !typing.record_to(*options.record)) {
+    const std::u16string name = console_text(*options.record);
+    errors.write(u"palvane: cannot write " + name + u"\npalvane: " + name + u" に書き込めません");
+    errors.end_line();
+    return false;
+  }
+  return true;
+}
+
 // Reads, splits and dispatches until "exit" or the end of input.
-void prompt_loop(Session& session) {
+void prompt_loop(Session& session, Typing& typing) {
   std::u16string line;
   Tokens tokens;
   for (;;) {
     line.clear();
     terminal().write(kPrompt);
-    if (!terminal().read_line(line)) {
+    if (!typing.next(line)) {
       // End of input ends the run as "exit" does.
       cmdEndAA();
       return;
@@ -58,6 +84,12 @@ int run_console(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   int status = 0;
   if (ends_early(options, status)) return status;
+  if (options.check) return run_checks(options);
+
+  Typing typing;
+  if (!start_typing(options, typing)) return 2;
+  // The pauses are for a person reading; a replay has none.
+  set_help_pause(!options.replay);
 
   print_line(kBanner);
   install_close_handler();
@@ -68,9 +100,9 @@ int run_console(int argc, char** argv) {
   cmdShioriLoad(session, session.current_module);
   print_line(kHint);
 
-  prompt_loop(session);
+  prompt_loop(session, typing);
 
   unload_if_loaded(session);
-  Sleep(1000);
+  if (!options.replay) Sleep(1000);
   return 0;
 }

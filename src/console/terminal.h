@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,16 +25,26 @@ class Terminal {
   void end_line();
   void flush();
 
+  // Everything written from now on is handed to `copy` too (a session being
+  // recorded); an empty function stops it.
+  void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
+
   struct Impl;
 
  private:
   std::unique_ptr<Impl> impl_;
+  std::function<void(std::u16string_view)> copy_;
 };
 
 // The process's console: standard input and output.
 Terminal& terminal();
 // Standard error, written the same way; it reads nothing.
 Terminal& error_terminal();
+
+// Text as the console writes it to a file or a pipe, and back: in its
+// encoding, and on Windows with CR LF line ends.
+std::string console_bytes(std::u16string_view text);
+std::u16string console_text(std::string_view bytes);
 
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);

@@ -39,27 +39,42 @@ void write_all(int fd, const std::string& bytes) {
   }
 }
 
+// The locale's encoding, found once for every stream.
+struct Codec {
+  std::string codeset = locale_codeset();
+  Iconv decoder{kWide, codeset.c_str()};
+  Iconv encoder{codeset.c_str(), kWide};
+
+  // Appends `text` encoded; what the encoding lacks becomes "?".
+  void encode(std::u16string_view text, std::string& out) {
+    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", out);
+  }
+};
+
+Codec& codec() {
+  static Codec c;
+  return c;
+}
+
 }  // namespace
 
-struct Terminal::Impl {
-  Impl(std::FILE* in, std::FILE* out)
-      : in_fd(fileno(in)),
-        out_fd(fileno(out)),
-        codeset(locale_codeset()),
-        decoder(kWide, codeset.c_str()),
-        encoder(codeset.c_str(), kWide) {}
+std::string console_bytes(std::u16string_view text) {
+  std::string bytes;
+  codec().encode(text, bytes);
+  return bytes;
+}
 
-  void decode(const std::string& bytes, std::u16string& line) {
-    std::string wide;
-    decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
-    line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
-  }
+std::u16string console_text(std::string_view bytes) {
+  std::string wide;
+  codec().decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+  return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+}
+
+struct Terminal::Impl {
+  Impl(std::FILE* in, std::FILE* out) : in_fd(fileno(in)), out_fd(fileno(out)) {}
 
   int in_fd;
   int out_fd;
-  std::string codeset;
-  Iconv decoder;
-  Iconv encoder;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
@@ -87,17 +102,17 @@ bool Terminal::read_line(std::u16string& line) {
   };
   std::string bytes;
   if (!next_line(t.input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  t.decode(bytes, line);
+  line = console_text(bytes);
   return true;
 }
 
 void Terminal::write(std::u16string_view text) {
-  Impl& t = *impl_;
-  t.encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
-                       t.output);
+  if (copy_) copy_(text);
+  codec().encode(text, impl_->output);
 }
 
 void Terminal::end_line() {
+  if (copy_) copy_(u"\n");
   impl_->output += '\n';
   flush();
 }
