@@ -20,6 +20,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          what varies from run to run, such as a duration
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
+  @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
+                         as the output is, or as UTF-8 with LF line ends (masks apply)
   @input                 the lines typed, up to "@output"
   @output                everything after it is the expected output, exactly, except
                          that a line starting with "@posix " or "@windows " is expected
@@ -51,6 +53,7 @@ PLATFORM_LINE = re.compile(r"@(posix|windows) (.*)", re.S)
 class Case:
     def __init__(self, path):
         self.args, self.modules, self.files, self.checks = [], [], [], []
+        self.after = []  # (name, text, as UTF-8)
         self.only = None
         self.example = False
         self.signal = None  # (signal, text printed before it is sent)
@@ -96,6 +99,11 @@ class Case:
             elif word == "@file":
                 end = lines.index("@end", i)
                 self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
+                i = end + 1
+            elif word == "@after":
+                end = lines.index("@end", i)
+                name, _, how = rest.partition(" ")
+                self.after.append((name, "".join(l + "\n" for l in lines[i:end]), how == "utf8"))
                 i = end + 1
             elif word == "@input":
                 end = lines.index("@output", i)
@@ -196,9 +204,12 @@ def main():
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, windows, opts.timeout)
 
-        for regex, text in case.masks:
-            out = re.sub(encode(regex, windows), encode(text, windows), out)
-            err = re.sub(encode(regex, windows), encode(text, windows), err)
+        def masked(data, windows):
+            for regex, text in case.masks:
+                data = re.sub(encode(regex, windows), encode(text, windows), data)
+            return data
+
+        out, err = masked(out, windows), masked(err, windows)
 
         failures = []
         expected = encode(case.output(opts.platform), windows)
@@ -215,6 +226,15 @@ def main():
             content = open(path, "rb").read() if os.path.exists(path) else b""
             if (data in content) != present:
                 failures.append(f"{name} {'lacks' if present else 'holds'} {data.hex()}:\n{content!r}")
+        for name, text, utf8 in case.after:
+            path = os.path.join(workdir, name)
+            content = masked(open(path, "rb").read(), windows and not utf8) if os.path.exists(path) else None
+            wanted = encode(text, windows and not utf8)
+            if content != wanted:
+                failures.append(f"{name} after the run:\n" + "".join(difflib.unified_diff(
+                    text.splitlines(True),
+                    decode(content, windows and not utf8).splitlines(True) if content is not None else [],
+                    "expected", "actual")) + f"\nactual bytes: {content!r}")
         if err != encode(case.stderr, windows):
             failures.append("stderr differs:\n" + "".join(difflib.unified_diff(
                 case.stderr.splitlines(True), decode(err, windows).splitlines(True),
