@@ -7,7 +7,7 @@ A case file holds directives, each on a line of its own starting with "@":
   @args A B ...          command-line arguments (shell quoting; "" is an empty one)
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
                          (the rest of the line: it may hold spaces)
-  @file NAME             writes the lines up to "@end" to NAME (UTF-8)
+  @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
   @example               copies the example folder (the sample module and its descript.txt)
   @only posix|windows    the case runs on that platform only
   @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C) once
@@ -199,6 +199,7 @@ def main():
         for name, target in case.modules:
             shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
         for name, text in case.files:
+            os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
