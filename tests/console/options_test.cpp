@@ -15,6 +15,12 @@ Options parse(std::vector<std::string> args) {
   return parse_options(static_cast<int>(args.size()), argv.data());
 }
 
+std::string shown(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& arg : args) line += "[" + arg + "]";
+  return line;
+}
+
 TEST(Options, ModuleNameAndFlags) {
   const struct {
     std::vector<std::string> args;
@@ -42,9 +48,7 @@ TEST(Options, ModuleNameAndFlags) {
       {{"--help=x", "-h"}, true, false, false, false, "", "--help=x"},
   };
   for (const auto& c : cases) {
-    std::string line;
-    for (const std::string& arg : c.args) line += "[" + arg + "]";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(shown(c.args));
     const Options options = parse(c.args);
     EXPECT_EQ(options.help, c.help);
     EXPECT_EQ(options.version, c.version);
@@ -84,9 +88,7 @@ TEST(Options, Sessions) {
       {{"--replay", "s.txt", "--check", "a.txt"}, true, {"a.txt"}, "", "", "s.txt", "", "", false, false, true},
   };
   for (const auto& c : cases) {
-    std::string line;
-    for (const std::string& arg : c.args) line += "[" + arg + "]";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(shown(c.args));
     const Options options = parse(c.args);
     EXPECT_EQ(options.check, c.check);
     EXPECT_EQ(options.files, c.files);
