@@ -22,12 +22,6 @@ struct Checked {
   SessionFile expected;
 };
 
-void complain(const std::u16string& english, const std::u16string& japanese) {
-  Terminal& errors = error_terminal();
-  errors.write(u"palvane: " + english + u"\n" + u"palvane: " + japanese);
-  errors.end_line();
-}
-
 std::u16string shown(const std::string& name) { return console_text(name); }
 
 // The session files the arguments name: a folder stands for the files in
@@ -54,7 +48,7 @@ bool read_sessions(const std::vector<std::string>& names, std::vector<Checked>& 
       if (read_session_file(native_path(file), checked.expected)) {
         sessions.push_back(std::move(checked));
       } else {
-        complain(u"cannot read " + shown(file), shown(file) + u" を読めません");
+        cannot_read(file);
         ok = false;
       }
     }
@@ -127,23 +121,11 @@ std::vector<Note> notes_on(const std::vector<ExpectedLine>& expected, const Run&
   return notes;
 }
 
-// Checks one session; prints its result and fills its report.
-bool check_session(const Options& options, Checked& checked, CaseReport& report) {
-  const auto start = std::chrono::steady_clock::now();
-  std::vector<ExpectedLine> expected(checked.expected.lines.begin(), checked.expected.lines.end());
-  const Run run = replay_session(options, checked.name);
-  const std::vector<Edit> edits = edit_script(expected, run.actual);
-  const bool passed = std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-
-  report.name = shown(checked.name);
-  report.seconds = std::chrono::duration<double>(elapsed).count();
-  report.passed = passed;
-  if (passed) {
-    print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
-    return true;
-  }
+// Prints why a session failed: the diff on standard output, and on
+// standard error what the fresh palvane said and the notes. Keeps it all in
+// the report too.
+void show_failure(const std::vector<ExpectedLine>& expected, const Run& run,
+                  const std::vector<Edit>& edits, CaseReport& report) {
   Lines diff{u"--- expected", u"+++ actual"};
   for (std::u16string& line : unified_diff(expected, run.actual, edits)) diff.push_back(std::move(line));
   print_line(u"FAIL " + report.name);
@@ -157,13 +139,32 @@ bool check_session(const Options& options, Checked& checked, CaseReport& report)
     complain(note.english, note.japanese);
     report.failure += note.english + u"\n";
   }
+}
 
+// Checks one session; prints its result and fills its report.
+bool check_session(const Options& options, Checked& checked, CaseReport& report) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<ExpectedLine> expected(checked.expected.lines.begin(), checked.expected.lines.end());
+  const Run run = replay_session(options, checked.name);
+  const std::vector<Edit> edits = edit_script(expected, run.actual);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  report.name = shown(checked.name);
+  report.seconds = std::chrono::duration<double>(elapsed).count();
+  report.passed = std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
+  if (report.passed) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
+    return true;
+  }
+  show_failure(expected, run, edits, report);
+  // A run cut short is no new expectation.
   if (options.update && !run.trouble) {
     checked.expected.lines = updated_lines(expected, run.actual, edits);
     if (write_session_file(native_path(checked.name), checked.expected)) {
       complain(u"updated " + report.name, report.name + u" を更新しました");
     } else {
-      complain(u"cannot write " + report.name, report.name + u" に書き込めません");
+      cannot_write(checked.name);
     }
   }
   return false;
@@ -178,7 +179,7 @@ int run_checks(const Options& options) {
   if (options.junit) {
     junit.open(native_path(*options.junit), std::ios::binary | std::ios::trunc);
     if (!junit) {
-      complain(u"cannot write " + shown(*options.junit), shown(*options.junit) + u" に書き込めません");
+      cannot_write(*options.junit);
       return 2;
     }
   }
@@ -197,7 +198,7 @@ int run_checks(const Options& options) {
     junit.write(xml.data(), static_cast<std::streamsize>(xml.size()));
     junit.close();
     if (junit.fail()) {
-      complain(u"cannot write " + shown(*options.junit), shown(*options.junit) + u" に書き込めません");
+      cannot_write(*options.junit);
       return 2;
     }
   }

@@ -3,6 +3,7 @@
 #include "console/checking.h"
 #include "console/commands.h"
 #include "console/options.h"
+#include "console/session_file.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
 #include "console/trace.h"
@@ -44,17 +45,12 @@ bool ends_early(const Options& options, int& status) {
 // Opens the session files of --record and --replay; false, after saying
 // why, when one cannot be.
 bool start_typing(const Options& options, Typing& typing) {
-  Terminal& errors = error_terminal();
   if (options.replay && !typing.replay(*options.replay)) {
-    const std::u16string name = console_text(*options.replay);
-    errors.write(u"palvane: cannot read " + name + u"\npalvane: " + name + u" を読めません");
-    errors.end_line();
+    cannot_read(*options.replay);
     return false;
   }
   if (options.record && !typing.record_to(*options.record)) {
-    const std::u16string name = console_text(*options.record);
-    errors.write(u"palvane: cannot write " + name + u"\npalvane: " + name + u" に書き込めません");
-    errors.end_line();
+    cannot_write(*options.record);
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/terminal.h"
 #include "encoding/encoding.h"
 #include "text/text.h"
 
@@ -101,10 +102,6 @@ void take_option(Options& options, int argc, char** argv, int& i) {
   }
 }
 
-std::u16string both(const std::u16string& english, const std::u16string& japanese) {
-  return u"palvane: " + english + u"\n" + u"palvane: " + japanese;
-}
-
 }  // namespace
 
 Options parse_options(int argc, char** argv) {
@@ -130,18 +127,18 @@ Options parse_options(int argc, char** argv) {
 std::u16string usage_problem(const Options& options) {
   if (!options.needs_file.empty()) {
     const std::u16string name = widen(options.needs_file);
-    return both(name + u" needs a file name", name + u" にはファイル名が必要です");
+    return message_text(name + u" needs a file name", name + u" にはファイル名が必要です");
   }
   if (options.check && options.files.empty()) {
-    return both(u"--check needs at least one session file",
+    return message_text(u"--check needs at least one session file",
                 u"--check にはセッションファイルを指定してください");
   }
   if (!options.check && (options.update || options.in_place || options.junit)) {
-    return both(u"--update, --in-place and --junit go with --check",
+    return message_text(u"--update, --in-place and --junit go with --check",
                 u"--update・--in-place・--junit は --check と一緒に使います");
   }
   if (options.check && (options.record || options.replay)) {
-    return both(u"--check does not go with --record or --replay",
+    return message_text(u"--check does not go with --record or --replay",
                 u"--check は --record・--replay と一緒には使えません");
   }
   return u"";

@@ -5,6 +5,16 @@
 
 #include "console/terminal.h"
 
+void cannot_read(const std::string& name) {
+  const std::u16string shown = console_text(name);
+  complain(u"cannot read " + shown, shown + u" を読めません");
+}
+
+void cannot_write(const std::string& name) {
+  const std::u16string shown = console_text(name);
+  complain(u"cannot write " + shown, shown + u" に書き込めません");
+}
+
 bool read_file(const std::filesystem::path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

@@ -12,6 +12,11 @@ struct SessionFile {
   SessionFormat format;
 };
 
+// Says on standard error that the file `name` (as typed) cannot be read, or
+// written.
+void cannot_read(const std::string& name);
+void cannot_write(const std::string& name);
+
 // A whole file's bytes; false when it cannot be read.
 bool read_file(const std::filesystem::path& path, std::string& bytes);
 
