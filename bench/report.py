@@ -46,6 +46,13 @@ def main():
     row(f"scripted: {lines} get lines, CPU time", f"{lines / busy:,.0f} lines/s", ">= 100,000", lines / busy >= 100000)
     row("scripted: wall time less the 1 s exit pause", f"{lines / wall:,.0f} lines/s (peak RSS {extra['script_rss_mib']} MiB)")
 
+    session_lines, typed = int(extra["session_lines"]), int(extra["session_typed"])
+    check_busy = float(extra["check_user_s"]) + float(extra["check_sys_s"])
+    check_wall = float(extra["check_wall_s"])
+    row(f"--check, a {session_lines:,}-line session, CPU time",
+        f"{session_lines / check_busy:,.0f} lines/s ({typed / check_busy:,.0f} typed lines/s)")
+    row("--check, wall time", f"{session_lines / check_wall:,.0f} lines/s ({check_wall * 1000:.0f} ms)")
+
     for name, label in [("BM_Tokenizer", "tokenizer"), ("BM_RequestAnalyze/one_value", "RequestAnalyze, one Value"),
                         ("BM_RequestAnalyze/many_headers", "RequestAnalyze, many headers")]:
         small = cpu(f"{name}/{1 << 20}/real_time")[0] / (1 << 20)

@@ -33,6 +33,8 @@ constexpr char16_t kFarewell[] =
     u"～～～～～～～～～～～～～～～\n"
     u"さようなら…ＳＥＥ ＹＯＵ！ﾉｼ\n";
 
+bool g_help_pause = true;
+
 Next load_command(Session& session, Tokens& tokens) {
   unload_if_loaded(session);
   session.current_module = utf16_to_file_name(tokens[1].c_str());
@@ -172,9 +174,11 @@ void cmdShioriUnLoad(Session& session) {
 
 void cmdHelp() {
   print_line(kHelpHeading);
-  Sleep(500);
+  if (g_help_pause) Sleep(500);
   for (const Command& command : kCommands) print_line(command.help);
 }
+
+void set_help_pause(bool on) { g_help_pause = on; }
 
 void cmdEndAA() { print_line(kFarewell); }
 

@@ -44,6 +44,8 @@ inline constexpr std::u16string_view kLoadWord = u"load";
 void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);
 void cmdHelp();
+// Whether cmdHelp pauses after its heading for the reader (on by default).
+void set_help_pause(bool on);
 void cmdEndAA();
 
 // The descriptor's "shiori" key, else "shiori.dll"; the module argument (null:

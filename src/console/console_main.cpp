@@ -1,11 +1,14 @@
 #include "console/console_main.h"
 
+#include "console/checking.h"
 #include "console/commands.h"
 #include "console/ending.h"
 #include "console/options.h"
+#include "console/session_file.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
 #include "console/trace.h"
+#include "console/typing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -17,11 +20,12 @@ constexpr char16_t kDelimiter[] = u" ";
 constexpr char16_t kOutputGone[] =
     u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended";
 
-// --help, --version and an unknown option end the run before anything loads;
-// true with the exit status when one of them did.
+// --help, --version, an unknown option and a usage mistake end the run
+// before anything loads; true with the exit status when one of them did.
 bool ends_early(const Options& options, int& status) {
+  Terminal& errors = error_terminal();
+  const std::u16string problem = usage_problem(options);
   if (!options.unknown.empty()) {
-    Terminal& errors = error_terminal();
     errors.write(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
     errors.end_line();
     status = 2;
@@ -31,7 +35,25 @@ bool ends_early(const Options& options, int& status) {
   } else if (options.version) {
     print_line(version_text());
     status = 0;
+  } else if (!problem.empty()) {
+    errors.write(problem);
+    errors.end_line();
+    status = 2;
   } else {
+    return false;
+  }
+  return true;
+}
+
+// Opens the session files of --record and --replay; false, after saying
+// why, when one cannot be.
+bool start_typing(const Options& options, Typing& typing) {
+  if (options.replay && !typing.replay(*options.replay)) {
+    cannot_read(*options.replay);
+    return false;
+  }
+  if (options.record && !typing.record_to(*options.record)) {
+    cannot_write(*options.record);
     return false;
   }
   return true;
@@ -39,14 +61,14 @@ bool ends_early(const Options& options, int& status) {
 
 // Reads, splits and dispatches until "exit" or the end of input; false when
 // standard output broke, which ends the run without the farewell.
-bool prompt_loop(Session& session) {
+bool prompt_loop(Session& session, Typing& typing) {
   std::u16string line;
   Tokens tokens;
   for (;;) {
     if (terminal().broken()) return false;
     line.clear();
     terminal().write(kPrompt);
-    const bool got_line = terminal().read_line(line);
+    const bool got_line = typing.next(line);
     stop_if_ending();
     if (terminal().broken()) return false;
     if (!got_line) {
@@ -67,6 +89,12 @@ int run_console(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   int status = 0;
   if (ends_early(options, status)) return status;
+  if (options.check) return run_checks(options);
+
+  Typing typing;
+  if (!start_typing(options, typing)) return 2;
+  // The pauses are for a person reading; a replay has none.
+  set_help_pause(!options.replay);
 
   print_line(kBanner);
   install_close_handler();
@@ -78,7 +106,7 @@ int run_console(int argc, char** argv) {
   print_line(kHint);
 
   terminal().set_completion(command_words(), kLoadWord);
-  const bool output_works = prompt_loop(session);
+  const bool output_works = prompt_loop(session, typing);
 
   unload_if_loaded(session);
   begin_exit();
@@ -87,6 +115,6 @@ int run_console(int argc, char** argv) {
     error_terminal().end_line();
     return 1;
   }
-  Sleep(1000);
+  if (!options.replay) Sleep(1000);
   return 0;
 }

@@ -15,3 +15,14 @@ void print_line(std::u16string_view text) {
   terminal().write(text);
   terminal().end_line();
 }
+
+std::u16string message_text(std::u16string_view english, std::u16string_view japanese) {
+  std::u16string text = u"palvane: ";
+  text.append(english).append(u"\npalvane: ").append(japanese);
+  return text;
+}
+
+void complain(std::u16string_view english, std::u16string_view japanese) {
+  error_terminal().write(message_text(english, japanese));
+  error_terminal().end_line();
+}

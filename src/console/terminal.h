@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,10 +38,15 @@ class Terminal {
   // written from then on is dropped.
   bool broken() const;
 
+  // Everything written from now on is handed to `copy` too (a session being
+  // recorded); an empty function stops it.
+  void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
+
   struct Impl;
 
  private:
   std::unique_ptr<Impl> impl_;
+  std::function<void(std::u16string_view)> copy_;
 };
 
 // Before anything else: standard streams that are closed are opened on the
@@ -53,8 +59,19 @@ Terminal& terminal();
 // Standard error, written the same way; it reads nothing.
 Terminal& error_terminal();
 
+// Text as the console writes it to a file or a pipe, and back: in its
+// encoding, and on Windows with CR LF line ends.
+std::string console_bytes(std::u16string_view text);
+std::u16string console_text(std::string_view bytes);
+
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);
+
+// One of palvane's own messages: a line in English, then one in Japanese,
+// each headed "palvane: ".
+std::u16string message_text(std::u16string_view english, std::u16string_view japanese);
+// That message on standard error.
+void complain(std::u16string_view english, std::u16string_view japanese);
 
 // Takes the next line out of `buffer`, without its LF and a CR right before
 // it, calling `read_more` (which appends to `buffer`, false at end of input)

@@ -45,7 +45,36 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
+// The locale's encoding, found once for every stream.
+struct Codec {
+  std::string codeset = locale_codeset();
+  Iconv decoder{kWide, codeset.c_str()};
+  Iconv encoder{codeset.c_str(), kWide};
+
+  // Appends `text` encoded; what the encoding lacks becomes "?".
+  void encode(std::u16string_view text, std::string& out) {
+    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", out);
+  }
+};
+
+Codec& codec() {
+  static Codec c;
+  return c;
+}
+
 }  // namespace
+
+std::string console_bytes(std::u16string_view text) {
+  std::string bytes;
+  codec().encode(text, bytes);
+  return bytes;
+}
+
+std::u16string console_text(std::string_view bytes) {
+  std::string wide;
+  codec().decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+  return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+}
 
 struct Terminal::Impl {
   Impl(std::FILE* in, std::FILE* out)
@@ -53,21 +82,7 @@ struct Terminal::Impl {
         out_file(out),
         in_fd(fileno(in)),
         out_fd(fileno(out)),
-        edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1),
-        codeset(locale_codeset()),
-        decoder(kWide, codeset.c_str()),
-        encoder(codeset.c_str(), kWide) {}
-
-  // What the encoding lacks becomes "?".
-  void encode(std::u16string_view text, std::string& bytes) {
-    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", bytes);
-  }
-
-  void decode(const std::string& bytes, std::u16string& line) {
-    std::string wide;
-    decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
-    line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
-  }
+        edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1) {}
 
   // A terminal at both ends: lines are edited. The editor shows the prompt
   // itself, so that it can draw the line again.
@@ -86,7 +101,7 @@ struct Terminal::Impl {
     }
     std::string bytes;
     if (!editor->read(prompt, bytes)) return false;
-    decode(bytes, line);
+    line = console_text(bytes);
     return true;
   }
 
@@ -95,9 +110,6 @@ struct Terminal::Impl {
   int in_fd;
   int out_fd;
   bool edits_lines;
-  std::string codeset;
-  Iconv decoder;
-  Iconv encoder;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
@@ -115,10 +127,9 @@ Terminal::~Terminal() { flush(); }
 void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
                               std::u16string_view file_command) {
   Impl& t = *impl_;
-  t.commands.assign(commands.size(), std::string());
-  for (std::size_t i = 0; i < commands.size(); ++i) t.encode(commands[i], t.commands[i]);
-  t.file_command.clear();
-  t.encode(file_command, t.file_command);
+  t.commands.clear();
+  for (std::u16string_view command : commands) t.commands.push_back(console_bytes(command));
+  t.file_command = console_bytes(file_command);
 }
 
 bool Terminal::read_line(std::u16string& line) {
@@ -143,13 +154,17 @@ bool Terminal::read_line(std::u16string& line) {
   };
   std::string bytes;
   if (!next_line(t.input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  t.decode(bytes, line);
+  line = console_text(bytes);
   return true;
 }
 
-void Terminal::write(std::u16string_view text) { impl_->encode(text, impl_->output); }
+void Terminal::write(std::u16string_view text) {
+  if (copy_) copy_(text);
+  codec().encode(text, impl_->output);
+}
 
 void Terminal::end_line() {
+  if (copy_) copy_(u"\n");
   impl_->output += '\n';
   flush();
 }

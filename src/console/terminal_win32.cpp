@@ -26,7 +26,46 @@ bool write_all(HANDLE h, const char* p, DWORD left) {
   return true;
 }
 
+// Appends `text` in the ANSI code page, whose own default character stands
+// in for what it lacks, with CR LF line ends.
+void encode(std::u16string_view text, std::string& out) {
+  std::u16string crlf;
+  for (char16_t c : text) {
+    if (c == u'\n') crlf += u'\r';
+    crlf += c;
+  }
+  if (crlf.empty()) return;
+  auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
+  const int size = static_cast<int>(crlf.size());
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(n));
+  WideCharToMultiByte(CP_ACP, 0, wide, size, &out[at], n, nullptr, nullptr);
+}
+
 }  // namespace
+
+std::string console_bytes(std::u16string_view text) {
+  std::string bytes;
+  encode(text, bytes);
+  return bytes;
+}
+
+std::u16string console_text(std::string_view bytes) {
+  std::u16string text;
+  if (bytes.empty()) return text;
+  const int size = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+  text.resize(static_cast<std::size_t>(n));
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(text.data()), n);
+  // CR LF back to LF, as console_bytes made it.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) text[kept++] = text[i];
+  }
+  text.resize(kept);
+  return text;
+}
 
 struct Terminal::Impl {
   Impl(std::FILE* in_file, std::FILE* out_file)
@@ -49,31 +88,6 @@ struct Terminal::Impl {
       byte_input.append(chunk, n);
     }
     return true;
-  }
-
-  void decode(const std::string& bytes, std::u16string& line) {
-    line.clear();
-    if (bytes.empty()) return;
-    const int size = static_cast<int>(bytes.size());
-    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    line.resize(static_cast<std::size_t>(n));
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(line.data()), n);
-  }
-
-  void encode(std::u16string_view text) {
-    std::u16string crlf;
-    for (char16_t c : text) {
-      if (c == u'\n') crlf += u'\r';
-      crlf += c;
-    }
-    if (crlf.empty()) return;
-    auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
-    const int size = static_cast<int>(crlf.size());
-    // The ANSI code page's own default character stands in for what it lacks.
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
-    const std::size_t at = byte_output.size();
-    byte_output.resize(at + static_cast<std::size_t>(n));
-    WideCharToMultiByte(CP_ACP, 0, wide, size, &byte_output[at], n, nullptr, nullptr);
   }
 
   HANDLE in;
@@ -100,7 +114,7 @@ bool Terminal::read_line(std::u16string& line) {
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
   std::string bytes;
   if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  t.decode(bytes, line);
+  line = console_text(bytes);
   return true;
 }
 
@@ -108,10 +122,11 @@ bool Terminal::read_line(std::u16string& line) {
 void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16string_view) {}
 
 void Terminal::write(std::u16string_view text) {
+  if (copy_) copy_(text);
   if (impl_->out_console) {
     impl_->wide_output.append(text);
   } else {
-    impl_->encode(text);
+    encode(text, impl_->byte_output);
   }
 }
 

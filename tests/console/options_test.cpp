@@ -15,6 +15,12 @@ Options parse(std::vector<std::string> args) {
   return parse_options(static_cast<int>(args.size()), argv.data());
 }
 
+std::string shown(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& arg : args) line += "[" + arg + "]";
+  return line;
+}
+
 TEST(Options, ModuleNameAndFlags) {
   const struct {
     std::vector<std::string> args;
@@ -42,9 +48,7 @@ TEST(Options, ModuleNameAndFlags) {
       {{"--help=x", "-h"}, true, false, false, false, "", "--help=x"},
   };
   for (const auto& c : cases) {
-    std::string line;
-    for (const std::string& arg : c.args) line += "[" + arg + "]";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(shown(c.args));
     const Options options = parse(c.args);
     EXPECT_EQ(options.help, c.help);
     EXPECT_EQ(options.version, c.version);
@@ -52,6 +56,50 @@ TEST(Options, ModuleNameAndFlags) {
     EXPECT_EQ(options.has_module, c.has_module);
     EXPECT_EQ(options.module, c.module);
     EXPECT_EQ(options.unknown, c.unknown);
+  }
+}
+
+TEST(Options, Sessions) {
+  using Files = std::vector<std::string>;
+  const struct {
+    std::vector<std::string> args;
+    bool check;
+    Files files;
+    std::string module, record, replay, junit, needs_file;
+    bool update, in_place, problem;
+  } cases[] = {
+      {{"--record", "s.txt", "a.dll"}, false, {}, "a.dll", "s.txt", "", "", "", false, false, false},
+      {{"--replay", "s.txt", "-t"}, false, {}, "", "", "s.txt", "", "", false, false, false},
+      {{"--record", "--replay", "x"}, false, {}, "x", "--replay", "", "", "", false, false, false},
+      {{"--record"}, false, {}, "", "", "", "", "--record", false, false, true},
+      // After --check, the arguments are files, options may follow them,
+      // and after "--" everything is a file.
+      {{"--check", "a.txt", "b.txt"}, true, {"a.txt", "b.txt"}, "", "", "", "", "", false, false, false},
+      {{"--check", "a.txt", "--update", "--junit", "r.xml", "b.txt"}, true, {"a.txt", "b.txt"}, "", "", "", "r.xml", "", true, false, false},
+      {{"--in-place", "--check", "--", "-a.txt", "--update"}, true, {"-a.txt", "--update"}, "", "", "", "", "", false, true, false},
+      {{"a.txt", "--check", "b.txt"}, false, {}, "a.txt", "", "", "", "", false, false, false},
+      // What does not go together.
+      {{"--check"}, true, {}, "", "", "", "", "", false, false, true},
+      {{"--check", "--junit"}, true, {}, "", "", "", "", "--junit", false, false, true},
+      {{"--update", "a.dll"}, false, {}, "a.dll", "", "", "", "", true, false, true},
+      {{"--in-place"}, false, {}, "", "", "", "", "", false, true, true},
+      {{"--junit", "r.xml"}, false, {}, "", "", "", "r.xml", "", false, false, true},
+      {{"--check", "a.txt", "--record", "s.txt"}, true, {"a.txt"}, "", "s.txt", "", "", "", false, false, true},
+      {{"--replay", "s.txt", "--check", "a.txt"}, true, {"a.txt"}, "", "", "s.txt", "", "", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Options options = parse(c.args);
+    EXPECT_EQ(options.check, c.check);
+    EXPECT_EQ(options.files, c.files);
+    EXPECT_EQ(options.module, c.module);
+    EXPECT_EQ(options.record.value_or(""), c.record);
+    EXPECT_EQ(options.replay.value_or(""), c.replay);
+    EXPECT_EQ(options.junit.value_or(""), c.junit);
+    EXPECT_EQ(options.needs_file, c.needs_file);
+    EXPECT_EQ(options.update, c.update);
+    EXPECT_EQ(options.in_place, c.in_place);
+    EXPECT_EQ(!usage_problem(options).empty(), c.problem);
   }
 }
 

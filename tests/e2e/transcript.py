@@ -7,7 +7,7 @@ A case file holds directives, each on a line of its own starting with "@":
   @args A B ...          command-line arguments (shell quoting; "" is an empty one)
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
                          (the rest of the line: it may hold spaces)
-  @file NAME             writes the lines up to "@end" to NAME (UTF-8)
+  @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
   @example               copies the example folder (the sample module and its descript.txt)
   @env NAME=VALUE        sets an environment variable for the run; a Shift_JIS
                          locale (LC_ALL, LC_CTYPE or LANG) makes the typed lines and
@@ -34,6 +34,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          what varies from run to run, such as a duration
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
+  @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
+                         as the output is, or as UTF-8 with LF line ends (masks apply)
   @input                 the lines typed, up to "@output"
   @output                everything after it is the expected output, exactly, except
                          that a line starting with "@posix " or "@windows " is expected
@@ -68,6 +70,7 @@ class Case:
     def __init__(self, path, platform):
         self.platform = platform
         self.args, self.modules, self.files, self.checks = [], [], [], []
+        self.after = []  # (name, text, as UTF-8)
         self.only = None
         self.example = False
         self.steps = []  # (text printed, action, argument), done in order
@@ -132,6 +135,11 @@ class Case:
                 end = lines.index("@end", i)
                 self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
                 i = end + 1
+            elif word == "@after":
+                end = lines.index("@end", i)
+                name, _, how = rest.partition(" ")
+                self.after.append((name, "".join(l + "\n" for l in lines[i:end]), how == "utf8"))
+                i = end + 1
             elif word == "@input":
                 end = lines.index("@output", i)
                 self.input = "".join(l + "\n" for l in lines[i:end])
@@ -162,6 +170,10 @@ class Console:
         codeset = re.sub(r"[^a-z0-9]", "", locale.partition(".")[2].lower())
         self.crlf = windows
         self.codec = "cp932" if windows or codeset in ("sjis", "shiftjis") else "utf-8"
+
+
+# A file written as UTF-8 with LF whatever the platform.
+UTF8 = Console(False, {})
 
 
 def encode(text, console):
@@ -275,14 +287,18 @@ def main():
         for name, target in case.modules:
             shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
         for name, text in case.files:
+            os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, console, opts.timeout)
 
-        for regex, text in case.masks:
-            out = re.sub(encode(regex, console), encode(text, console), out)
-            err = re.sub(encode(regex, console), encode(text, console), err)
+        def masked(data, form):
+            for regex, text in case.masks:
+                data = re.sub(encode(regex, form), encode(text, form), data)
+            return data
+
+        out, err = masked(out, console), masked(err, console)
 
         failures = []
         expected = encode(case.output(opts.platform), console)
@@ -299,6 +315,16 @@ def main():
             content = open(path, "rb").read() if os.path.exists(path) else b""
             if (data in content) != present:
                 failures.append(f"{name} {'lacks' if present else 'holds'} {data.hex()}:\n{content!r}")
+        for name, text, utf8 in case.after:
+            form = UTF8 if utf8 else console
+            path = os.path.join(workdir, name)
+            content = masked(open(path, "rb").read(), form) if os.path.exists(path) else None
+            wanted = encode(text, form)
+            if content != wanted:
+                failures.append(f"{name} after the run:\n" + "".join(difflib.unified_diff(
+                    text.splitlines(True),
+                    decode(content, form).splitlines(True) if content is not None else [],
+                    "expected", "actual")) + f"\nactual bytes: {content!r}")
         if err != encode(case.stderr, console):
             failures.append("stderr differs:\n" + "".join(difflib.unified_diff(
                 case.stderr.splitlines(True), decode(err, console).splitlines(True),

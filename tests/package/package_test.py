@@ -16,6 +16,8 @@ CONTENTS = {
     "LICENSE",
     "examples/ghost/descript.txt",
     "examples/ghost/sample.dll",
+    "examples/ghost/tests/greeting.txt",
+    "examples/ghost/tests/identity.txt",
 }
 
 

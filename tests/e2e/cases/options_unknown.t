@@ -7,6 +7,7 @@ palvane: unknown option: --bogus
 palvane: 不明なオプションです: --bogus
 
 usage: palvane [options] [--] [module]
+       palvane --check [--update] [--junit FILE] [--in-place] [-t] FILE...
 
 Loads the module (else the one descript.txt names, else shiori.dll) from the
 current folder, asks it who it is, and sends it the requests typed at the prompt.
@@ -17,8 +18,22 @@ current folder, asks it who it is, and sends it the requests typed at the prompt
   -V, --version  print the name and version, then end
   -h, --help     print this text, then end
   --             end of options: a module name may then begin with "-"
+  --record FILE  write the session to FILE too, as the screen shows it, each
+                 typed line after its prompt (standard error is not in it)
+  --replay FILE  type the lines typed in FILE, a recorded session
+  --check        start afresh for each FILE (a folder: the files in it), type
+                 its lines and compare the output with it; a line ending in
+                 " (re)" is a regular expression, " (glob)" a glob (* and ?).
+                 Each FILE runs in a temporary copy of the current folder,
+                 removed afterwards, so nothing the module saves stays.
+                 Status 0: all match, 1: some differ, 2: a usage error
+  --update       with --check: rewrite each FILE that differs with the output,
+                 keeping the pattern lines that still match
+  --junit FILE   with --check: write a JUnit XML report to FILE
+  --in-place     with --check: run in the current folder itself, not a copy
 
 使い方: palvane [オプション] [--] [モジュール]
+        palvane --check [--update] [--junit FILE] [--in-place] [-t] FILE...
 
 モジュール（省略時は descript.txt の指定、それもなければ shiori.dll）を
 カレントフォルダから読み込んで基本情報を問い合わせ、プロンプトに入力した
@@ -30,6 +45,19 @@ current folder, asks it who it is, and sends it the requests typed at the prompt
   -V, --version  名前とバージョンを表示して終了します
   -h, --help     この説明を表示して終了します
   --             オプションの終わり: "-" で始まるモジュール名も指定できます
+  --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した
+                 行はプロンプトのあと。標準エラーは含みません）
+  --replay FILE  記録したセッション FILE の入力行を順に入力します
+  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます
+                 （フォルダなら中のファイル）。" (re)" で終わる行は正規表現、
+                 " (glob)" で終わる行はグロブ（* と ?）です。各 FILE はカレント
+                 フォルダの一時コピーの中で動き、コピーはあとで消すので、
+                 モジュールが保存したものは残りません。
+                 終了コード 0: すべて一致、1: 違いあり、2: 使い方の誤り
+  --update       --check と一緒に: 違いのあった FILE を出力で書き直します
+                 （まだ一致するパターン行はそのまま残します）
+  --junit FILE   --check と一緒に: JUnit XML のレポートを FILE に書きます
+  --in-place     --check と一緒に: コピーを作らずカレントフォルダで動かします
 @end
 @input
 exit

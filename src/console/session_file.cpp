@@ -1,0 +1,45 @@
+#include "console/session_file.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "console/terminal.h"
+
+void cannot_read(const std::string& name) {
+  const std::u16string shown = console_text(name);
+  complain(u"cannot read " + shown, shown + u" を読めません");
+}
+
+void cannot_write(const std::string& name) {
+  const std::u16string shown = console_text(name);
+  complain(u"cannot write " + shown, shown + u" に書き込めません");
+}
+
+bool read_file(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool read_session_file(const std::filesystem::path& path, SessionFile& session) {
+  std::string bytes;
+  if (std::filesystem::is_directory(path) || !read_file(path, bytes)) return false;
+  // A file with no line end yet takes the console's own.
+  session.format = session_format(bytes, console_bytes(u"\n") == "\r\n");
+  session.lines = split_lines(session.format.utf8 ? utf8_text(bytes) : console_text(bytes));
+  return true;
+}
+
+bool write_session_file(const std::filesystem::path& path, const SessionFile& session) {
+  const SessionFormat& format = session.format;
+  std::string bytes = format.utf8 && format.bom ? "\xEF\xBB\xBF" : "";
+  for (const std::u16string& line : session.lines) {
+    bytes += format.utf8 ? utf8_bytes(line) : console_bytes(line);
+    bytes += format.crlf ? "\r\n" : "\n";
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}

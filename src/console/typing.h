@@ -1,0 +1,46 @@
+// Where typed lines come from, and the record of a session.
+//
+// The record (--record FILE) is what the screen showed: everything written to
+// standard output and, since a console shows what is typed but a pipe does
+// not, each typed line after its prompt. A replay (--replay FILE) types the
+// lines of a recorded session and shows each after its prompt, so that its
+// output reads as the record did. Where the input ends, the prompt stands
+// alone on its line.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "check/session.h"
+
+class Typing {
+ public:
+  Typing() = default;
+  ~Typing();
+  Typing(const Typing&) = delete;
+  Typing& operator=(const Typing&) = delete;
+
+  // Keeps the record in the file `name`; false when it cannot be written.
+  bool record_to(const std::string& name);
+  // Types the lines of the session in the file `name`; false when it cannot
+  // be read.
+  bool replay(const std::string& name);
+
+  // The next typed line; false at the end of input.
+  bool next(std::u16string& line);
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  void watch_output();
+  void printed(std::u16string_view text);
+  void write_record(std::u16string_view text);
+
+  std::unique_ptr<std::FILE, FileCloser> record_;
+  std::optional<Replay> replay_;
+  std::size_t lines_printed_ = 0;
+};

@@ -1,0 +1,73 @@
+# --record writes the session as the screen shows it: standard output with each typed line after its prompt, the trace's "> " lines and an answer starting with ">" as they are; at the end of input the prompt stands alone; stdout itself is unchanged
+@args --record s.txt
+@module recorder shiori.dll
+@mask \d+\x20us, N us,
+@after s.txt
+* palvane ver 1.0 *
+shiori: shiori.dll
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>get OnTest ">answer"
+>answer
+> help
+>trace on
+>get OnTest x
+> GET SHIORI/3.0
+> Charset: UTF-8
+> SecurityLevel: local
+> ID: OnTest
+> Reference0: x
+> Sender: palvane
+> 
+< SHIORI/3.0 200 OK
+< Charset: UTF-8
+< Value: x
+< 
+= N us, 47 bytes
+x
+>trace off
+>
+　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
+* SHIORIを破棄しました *
+@end
+@input
+get OnTest ">answer"
+ help
+trace on
+get OnTest x
+trace off
+@output
+* palvane ver 1.0 *
+shiori: shiori.dll
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>>answer
+>>>> GET SHIORI/3.0
+> Charset: UTF-8
+> SecurityLevel: local
+> ID: OnTest
+> Reference0: x
+> Sender: palvane
+> 
+< SHIORI/3.0 200 OK
+< Charset: UTF-8
+< Value: x
+< 
+= N us, 47 bytes
+x
+>>　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
+* SHIORIを破棄しました *

@@ -1,0 +1,10 @@
+# --update without --check is a usage error: a message on stderr, status 2, nothing loaded
+@args --update s.txt
+@module keeper shiori.dll
+@status 2
+@stderr
+palvane: --update, --in-place and --junit go with --check
+palvane: --update・--in-place・--junit は --check と一緒に使います
+@end
+@input
+@output
