@@ -1,6 +1,7 @@
 #include "console/console_main.h"
 
 #include "console/commands.h"
+#include "console/module_watch.h"
 #include "console/options.h"
 #include "console/terminal.h"
 #include "console/tokenizer.h"
@@ -65,6 +66,7 @@ int run_console(int argc, char** argv) {
                   startup_module_name(options.has_module ? options.module.c_str() : nullptr)};
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
+  watch_module_calls(shiori);
   cmdShioriLoad(session, session.current_module);
   print_line(kHint);
 

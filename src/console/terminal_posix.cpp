@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
@@ -27,9 +28,8 @@ std::string locale_codeset() {
   return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
 }
 
-void write_all(int fd, const std::string& bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
+// Async-signal-safe: a crash handler writes with it.
+void write_all(int fd, const char* p, std::size_t left) {
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -103,6 +103,20 @@ void Terminal::end_line() {
 }
 
 void Terminal::flush() {
-  write_all(impl_->out_fd, impl_->output);
+  write_all(impl_->out_fd, impl_->output.data(), impl_->output.size());
   impl_->output.clear();
+}
+
+std::string Terminal::prepare(std::u16string_view text) {
+  std::string bytes;
+  impl_->encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
+                             bytes);
+  return bytes;
+}
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  // Every encoding a locale names writes ASCII as ASCII.
+  write_all(impl_->out_fd, prepared.data(), prepared.size());
+  write_all(impl_->out_fd, ascii, std::strlen(ascii));
+  write_all(impl_->out_fd, "\n", 1);
 }

@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstring>
+
 #include "console/terminal.h"
 
 namespace {
@@ -13,6 +15,23 @@ HANDLE os_handle(std::FILE* f) { return reinterpret_cast<HANDLE>(_get_osfhandle(
 bool is_console(HANDLE h) {
   DWORD mode = 0;
   return GetConsoleMode(h, &mode) != 0;
+}
+
+// Text in the ANSI code page, whose own default character stands in for what
+// it lacks, with CR LF line ends.
+void append_ansi(std::u16string_view text, std::string& out) {
+  std::u16string crlf;
+  for (char16_t c : text) {
+    if (c == u'\n') crlf += u'\r';
+    crlf += c;
+  }
+  if (crlf.empty()) return;
+  auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
+  const int size = static_cast<int>(crlf.size());
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(n));
+  WideCharToMultiByte(CP_ACP, 0, wide, size, &out[at], n, nullptr, nullptr);
 }
 
 void write_all(HANDLE h, const char* p, DWORD left) {
@@ -58,22 +77,6 @@ struct Terminal::Impl {
     MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(line.data()), n);
   }
 
-  void encode(std::u16string_view text) {
-    std::u16string crlf;
-    for (char16_t c : text) {
-      if (c == u'\n') crlf += u'\r';
-      crlf += c;
-    }
-    if (crlf.empty()) return;
-    auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
-    const int size = static_cast<int>(crlf.size());
-    // The ANSI code page's own default character stands in for what it lacks.
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
-    const std::size_t at = byte_output.size();
-    byte_output.resize(at + static_cast<std::size_t>(n));
-    WideCharToMultiByte(CP_ACP, 0, wide, size, &byte_output[at], n, nullptr, nullptr);
-  }
-
   HANDLE in;
   HANDLE out;
   bool in_console;
@@ -105,7 +108,7 @@ void Terminal::write(std::u16string_view text) {
   if (impl_->out_console) {
     impl_->wide_output.append(text);
   } else {
-    impl_->encode(text);
+    append_ansi(text, impl_->byte_output);
   }
 }
 
@@ -124,4 +127,29 @@ void Terminal::flush() {
   }
   write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size()));
   t.byte_output.clear();
+}
+
+std::string Terminal::prepare(std::u16string_view text) {
+  // A console is written UTF-16 units: they are kept as they are.
+  if (impl_->out_console) return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  std::string bytes;
+  append_ansi(text, bytes);
+  return bytes;
+}
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  const Impl& t = *impl_;
+  if (t.out_console) {
+    wchar_t tail[128];
+    DWORD n = 0;
+    for (; ascii[n] != '\0' && n < 126; ++n) tail[n] = static_cast<unsigned char>(ascii[n]);
+    tail[n++] = L'\n';
+    DWORD written = 0;
+    WriteConsoleW(t.out, prepared.data(), static_cast<DWORD>(prepared.size() / 2), &written, nullptr);
+    WriteConsoleW(t.out, tail, n, &written, nullptr);
+    return;
+  }
+  write_all(t.out, prepared.data(), static_cast<DWORD>(prepared.size()));
+  write_all(t.out, ascii, static_cast<DWORD>(std::strlen(ascii)));
+  write_all(t.out, "\r\n", 2);
 }

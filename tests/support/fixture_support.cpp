@@ -9,12 +9,6 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr char kModuleSuffix[] = ".dll";
-#else
-constexpr char kModuleSuffix[] = ".so";
-#endif
-
 // Made absolute (with its drive on Windows) before any test changes directory.
 const fs::path kFixtureDir = fs::absolute(PALVANE_FIXTURE_DIR);
 
