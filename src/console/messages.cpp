@@ -111,9 +111,9 @@ constexpr Text kTexts[] = {
     {Message::trace_off, u"palvane: trace off", u"palvane: trace off: 表示をやめます"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
-     u"palvane: モジュールが {0}{1}の実行中に異常終了しました: "},
+     u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},
     {Message::slow_call, u"palvane: the module's {0} export{1} has not returned after {2} seconds",
-     u"palvane: モジュールの {0}{1}が {2} 秒たっても戻りません"},
+     u"palvane: モジュールの {0} 関数{1}が {2} 秒たっても戻りません"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),

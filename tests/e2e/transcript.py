@@ -10,6 +10,7 @@ A case file holds directives, each on a line of its own starting with "@":
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
   @example               copies the example folder (the sample module and its descript.txt)
   @only posix|windows    the case runs on that platform only
+  @env NAME=VALUE        sets an environment variable for the program
   @signal NAME TEXT      sends signal NAME (HUP: the close event, INT: Ctrl+C) once
                          TEXT (with \n for a line end) has been printed; input stays open
   @status N              the exit status expected (default 0; -N for death by signal N)
@@ -21,14 +22,19 @@ A case file holds directives, each on a line of its own starting with "@":
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
   @input                 the lines typed, up to "@output"
-  @output                everything after it is the expected output, exactly, except
-                         that a line starting with "@posix " or "@windows " is expected
-                         on that platform only (without the prefix): for the rare line
-                         the two builds print differently
+  @output                everything after it is the expected output, exactly
+
+For the rare line that the builds print differently, a line of @output or
+@stderr, or a directive line, may start with a build's tag and a blank: it is
+then used on that build only, without the tag. The tags are the platform,
+"@posix " or "@windows ", and the platform with the processor, such as
+"@windows-i686 " or "@windows-x86_64 ".
 
 Text is stored as UTF-8 with LF line ends. For the Windows build the typed
 lines and the expected output are Shift_JIS (code page 932) with CR LF, as a
-Windows console program reads and writes them when redirected.
+Windows console program reads and writes them when redirected. The work
+folder the program runs in reads as {work} in its output and stderr, in the
+form the program sees it (Z:\\tmp\\... under Wine).
 """
 import argparse
 import difflib
@@ -45,20 +51,33 @@ import threading
 SKIP = 77
 
 
-PLATFORM_LINE = re.compile(r"@(posix|windows) (.*)", re.S)
+TAGGED_LINE = re.compile(r"@((?:posix|windows)[-\w]*) (.*)", re.S)
+WORK = "{work}"
 
 
 class Case:
-    def __init__(self, path):
+    def __init__(self, path, tags):
+        self.tags = tags
         self.args, self.modules, self.files, self.checks = [], [], [], []
+        self.env = {}
         self.only = None
         self.example = False
         self.signal = None  # (signal, text printed before it is sent)
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
-        self.input, self.output_lines = "", []
+        self.input, self.output = "", ""
         self._parse(path)
+
+    def _ours(self, line):
+        """The line without its tag if this build uses it, else None."""
+        tagged = TAGGED_LINE.fullmatch(line)
+        if not tagged:
+            return line
+        return tagged.group(2) if tagged.group(1) in self.tags else None
+
+    def _block(self, lines):
+        return [l for l in map(self._ours, lines) if l is not None]
 
     def _parse(self, path):
         with open(path, encoding="utf-8", newline="") as f:
@@ -69,6 +88,9 @@ class Case:
             i += 1
             if line.startswith("#") or line == "" or not line.startswith("@"):
                 continue
+            line = self._ours(line)
+            if line is None:
+                continue
             word, _, rest = line.partition(" ")
             if word == "@args":
                 self.args = shlex.split(rest)
@@ -78,6 +100,9 @@ class Case:
                 self.example = True
             elif word == "@only":
                 self.only = rest.strip()
+            elif word == "@env":
+                name, _, value = rest.partition("=")
+                self.env[name] = value
             elif word == "@signal":
                 name, _, text = rest.partition(" ")
                 self.signal = (getattr(signal, "SIG" + name), text.replace("\\n", "\n"))
@@ -88,7 +113,7 @@ class Case:
                 self.checks.append((word == "@log-has", name, bytes.fromhex(hexbytes)))
             elif word == "@stderr":
                 end = lines.index("@end", i)
-                self.stderr = "".join(l + "\n" for l in lines[i:end])
+                self.stderr = "".join(l + "\n" for l in self._block(lines[i:end]))
                 i = end + 1
             elif word == "@mask":
                 regex, _, text = rest.partition(" ")
@@ -100,22 +125,12 @@ class Case:
             elif word == "@input":
                 end = lines.index("@output", i)
                 self.input = "".join(l + "\n" for l in lines[i:end])
-                self.output_lines = lines[end + 1:]
+                self.output = "\n".join(self._block(lines[end + 1:]))
                 return
             else:
                 raise SystemExit(f"{path}: unknown directive {word}")
         raise SystemExit(f"{path}: no @input/@output")
 
-
-    def output(self, platform):
-        kept = []
-        for line in self.output_lines:
-            only = PLATFORM_LINE.fullmatch(line)
-            if not only:
-                kept.append(line)
-            elif only.group(1) == platform:
-                kept.append(only.group(2))
-        return "\n".join(kept)
 
 
 def encode(text, windows):
@@ -132,7 +147,8 @@ def decode(data, windows):
 
 def run(case, command, workdir, windows, timeout):
     proc = subprocess.Popen(command, cwd=workdir, stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            env=dict(os.environ, **case.env))
     out, err = bytearray(), bytearray()
     pending = list(case.signal) if case.signal else []
 
@@ -174,12 +190,13 @@ def main():
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--example", required=True)
     parser.add_argument("--platform", choices=["posix", "windows"], required=True)
+    parser.add_argument("--processor", required=True)
     parser.add_argument("--emulator", default="")
     parser.add_argument("--timeout", type=int, default=120)
     parser.add_argument("case")
     opts = parser.parse_args()
     windows = opts.platform == "windows"
-    case = Case(opts.case)
+    case = Case(opts.case, {opts.platform, opts.platform + "-" + opts.processor})
     if case.only and case.only != opts.platform:
         print(f"skipped: {case.only} only")
         return SKIP
@@ -196,12 +213,17 @@ def main():
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, windows, opts.timeout)
 
+        # The folder as the program sees it: the real path, with a drive under Wine.
+        real = os.path.realpath(workdir)
+        seen = "Z:" + real.replace("/", "\\") if windows else real
+        out = out.replace(encode(seen, windows), encode(WORK, windows))
+        err = err.replace(encode(seen, windows), encode(WORK, windows))
         for regex, text in case.masks:
             out = re.sub(encode(regex, windows), encode(text, windows), out)
             err = re.sub(encode(regex, windows), encode(text, windows), err)
 
         failures = []
-        expected = encode(case.output(opts.platform), windows)
+        expected = encode(case.output, windows)
         if out != expected:
             diff = difflib.unified_diff(decode(expected, windows).splitlines(True),
                                         decode(out, windows).splitlines(True),
