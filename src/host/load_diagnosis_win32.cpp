@@ -47,9 +47,11 @@ bool folder_fits_code_page() {
   if (size == 0) return true;
   std::wstring folder(size, L'\0');
   const DWORD length = GetCurrentDirectoryW(size, folder.data());
+  // Converted for real: a size query need not say whether it stood in.
+  std::string bytes(std::size_t{length} * 2 + 1, '\0');
   BOOL lossy = FALSE;
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, folder.data(), static_cast<int>(length),
-                      nullptr, 0, nullptr, &lossy);
+                      bytes.data(), static_cast<int>(bytes.size()), nullptr, &lossy);
   return !lossy;
 }
 
@@ -75,10 +77,11 @@ LoadFailure diagnose_load_failure(const std::string& path) {
   std::string image;
   DWORD error = 0;
   if (!read_file(path, image, error)) {
-    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-      return {LoadProblem::unreadable, windows_error(error)};
+    // The path then holds stand-ins, which name no file or no valid one.
     if (!folder_fits_code_page()) return {LoadProblem::folder_not_in_code_page, {}};
-    return {LoadProblem::not_found, {}};
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      return {LoadProblem::not_found, {}};
+    return {LoadProblem::unreadable, windows_error(error)};
   }
   const std::string built = built_as(image);
   if (built.empty()) return {LoadProblem::not_a_library, {}};

@@ -6,7 +6,10 @@ A case file holds directives, each on a line of its own starting with "@":
 
   @args A B ...          command-line arguments (shell quoting; "" is an empty one)
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
-                         (the rest of the line: it may hold spaces)
+                         (the rest of the line: it may hold spaces); NAME is NAME.so or
+                         NAME.dll, or the file itself when it has a dot
+  @folder NAME           the program runs in the folder NAME inside the work folder,
+                         where the modules and files go
   @file NAME             writes the lines up to "@end" to NAME (UTF-8)
   @example               copies the example folder (the sample module and its descript.txt)
   @only posix|windows    the case runs on that platform only
@@ -60,6 +63,7 @@ class Case:
         self.tags = tags
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.env = {}
+        self.folder = ""
         self.only = None
         self.example = False
         self.signal = None  # (signal, text printed before it is sent)
@@ -100,6 +104,8 @@ class Case:
                 self.example = True
             elif word == "@only":
                 self.only = rest.strip()
+            elif word == "@folder":
+                self.folder = rest
             elif word == "@env":
                 name, _, value = rest.partition("=")
                 self.env[name] = value
@@ -202,11 +208,14 @@ def main():
         return SKIP
 
     suffix = ".dll" if windows else ".so"
-    with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as workdir:
+    with tempfile.TemporaryDirectory(prefix="palvane-e2e-") as top:
+        workdir = os.path.join(top, case.folder)
+        os.makedirs(workdir, exist_ok=True)
         if case.example:
             shutil.copytree(opts.example, workdir, dirs_exist_ok=True)
         for name, target in case.modules:
-            shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
+            fixture = name if "." in name else name + suffix
+            shutil.copy(os.path.join(opts.fixtures, fixture), os.path.join(workdir, target))
         for name, text in case.files:
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
@@ -214,7 +223,7 @@ def main():
         out, err, status = run(case, command, workdir, windows, opts.timeout)
 
         # The folder as the program sees it: the real path, with a drive under Wine.
-        real = os.path.realpath(workdir)
+        real = os.path.realpath(top)
         seen = "Z:" + real.replace("/", "\\") if windows else real
         out = out.replace(encode(seen, windows), encode(WORK, windows))
         err = err.replace(encode(seen, windows), encode(WORK, windows))
