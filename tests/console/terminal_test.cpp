@@ -72,4 +72,20 @@ TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
   EXPECT_EQ(contents(out.get()), ">" + kTestBytes + kLineEnd + "a?b" + kLineEnd);
 }
 
+// A line made ready ahead and written later, as a crash handler does, gives
+// the same bytes as the line written at once.
+TEST(Terminal, PreparedLineWritesAsTheSameLine) {
+  File in = file_with("");
+  File out(std::tmpfile());
+  {
+    Terminal terminal(in.get(), out.get());
+    const std::string prepared = terminal.prepare(u"テスト: ");
+    terminal.write(u"テスト: SIGSEGV");
+    terminal.end_line();
+    terminal.write_prepared(prepared, "SIGSEGV");
+  }
+  const std::string line = kTestBytes + ": SIGSEGV" + kLineEnd;
+  EXPECT_EQ(contents(out.get()), line + line);
+}
+
 }  // namespace

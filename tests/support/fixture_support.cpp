@@ -39,8 +39,9 @@ CurrentDir::~CurrentDir() {
 
 fs::path copy_fixture(const std::string& name, const fs::path& dir) {
   fs::create_directories(dir);
-  const fs::path target = dir / module_file(name);
-  fs::copy_file(kFixtureDir / module_file(name), target, fs::copy_options::overwrite_existing);
+  const std::string file = name.find('.') == std::string::npos ? module_file(name) : name;
+  const fs::path target = dir / file;
+  fs::copy_file(kFixtureDir / file, target, fs::copy_options::overwrite_existing);
   return target;
 }
 

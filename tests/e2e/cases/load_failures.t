@@ -14,7 +14,8 @@ this is text, not a library
 @posix palvane: cannot load {work}/text.mod: not a library (neither a DLL nor an ELF shared object)
 @windows palvane: {work}\text.mod を読み込めません: ライブラリではありません（DLL でも ELF 共有ライブラリでもありません）
 @posix palvane: cannot load {work}/other.mod: built as x86 (32-bit) ELF library, but this palvane needs x86-64 ELF library
-@windows palvane: {work}\other.mod を読み込めません: x86 (32-bit) Windows DLL としてビルドされていますが、この palvane には x86-64 Windows DLL が必要です
+@windows-x86_64 palvane: {work}\other.mod を読み込めません: x86 (32-bit) Windows DLL としてビルドされていますが、この palvane には x86-64 Windows DLL が必要です
+@windows-i686 palvane: {work}\other.mod を読み込めません: x86-64 Windows DLL としてビルドされていますが、この palvane には x86 (32-bit) Windows DLL が必要です
 @posix palvane: cannot load {work}/needs.mod: a library it needs cannot be found: needed_helper.so: cannot open shared object file: No such file or directory
 @windows palvane: {work}\needs.mod を読み込めません: 必要なライブラリが見つかりません: needed_helper.dll
 @posix palvane: cannot load {work}/norequest.mod: it does not export request
