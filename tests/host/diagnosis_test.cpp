@@ -97,7 +97,7 @@ using HostLoadFailure = HostFixture;
 TEST_F(HostLoadFailure, EachCauseIsKept) {
   const struct {
     const char* what;
-    const char* fixture;  // copied as "module.lib"; none: nothing is there
+    const char* fixture;  // copied as "<what>.lib"; none: nothing is there
     LoadProblem problem;
     const char* detail;  // what the detail holds
   } cases[] = {
@@ -111,8 +111,9 @@ TEST_F(HostLoadFailure, EachCauseIsKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path file = temp.path() / "module.lib";
-    fs::remove(file);
+    // A name of its own: a library just released may still be held by the system.
+    const std::string name = std::string(c.what) + ".lib";
+    const fs::path file = temp.path() / name;
     if (c.fixture == nullptr) {
       // nothing there
     } else if (c.fixture == std::string("text")) {
@@ -120,7 +121,7 @@ TEST_F(HostLoadFailure, EachCauseIsKept) {
     } else {
       fs::copy_file(copy_fixture(c.fixture, temp.path()), file);
     }
-    EXPECT_FALSE(host.load("module.lib", ""));
+    EXPECT_FALSE(host.load(name.c_str(), ""));
     const LoadReport report = host.last_load();
     EXPECT_EQ(report.failure.problem, c.problem);
     EXPECT_NE(report.failure.detail.find(c.detail), std::string::npos) << report.failure.detail;
