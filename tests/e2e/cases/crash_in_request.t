@@ -2,7 +2,10 @@
 @module trouble shiori.dll
 @posix @status -11
 @windows @status 5
+# Wine's debugger would print its dump on stdout, and Wine names the fault on stderr: not this case's point
 @windows @env WINEDLLOVERRIDES=winedbg.exe=d
+# the sanitizer build would add its own report of the crash after ours: not this case's point
+@posix @env ASAN_OPTIONS=handle_segv=0
 @mask at\x200x[0-9A-F]+ at ADDRESS
 @mask wine:\x20Unhandled[^\r\n]*\r?\n
 @stderr
