@@ -137,8 +137,9 @@ constexpr Command kCommands[] = {
 };
 
 // What a command word alone is told, when it needs more.
-constexpr std::pair<std::u16string_view, Message> kUsages[] = {
-    {u"load", Message::usage_load}, {u"get", Message::usage_get}, {u"notify", Message::usage_notify}};
+constexpr std::pair<std::u16string_view, Message> kUsages[] = {{u"load", Message::usage_load},
+                                                               {u"get", Message::usage_get},
+                                                               {u"notify", Message::usage_notify}};
 
 bool is_command(std::u16string_view word) {
   return std::any_of(std::begin(kCommands), std::end(kCommands),

@@ -1,6 +1,8 @@
 // Every message in both languages, side by side, so that neither is forgotten.
 #include "console/messages.h"
 
+#include <iterator>
+
 #include "console/terminal.h"
 
 namespace {
@@ -20,10 +22,12 @@ constexpr Text kTexts[] = {
      u"palvane: {0} を読み込めません: ファイルを読めません（{1}）"},
     {Message::load_not_a_library,
      u"palvane: cannot load {0}: not a library (neither a DLL nor an ELF shared object)",
-     u"palvane: {0} を読み込めません: ライブラリではありません（DLL でも ELF 共有ライブラリでもありません）"},
+     u"palvane: {0} を読み込めません: ライブラリではありません（DLL でも ELF "
+     u"共有ライブラリでもありません）"},
     {Message::load_wrong_machine,
      u"palvane: cannot load {0}: built as {1}, but this palvane needs {2}",
-     u"palvane: {0} を読み込めません: {1} としてビルドされていますが、この palvane には {2} が必要です"},
+     u"palvane: {0} を読み込めません: {1} としてビルドされていますが、この palvane には {2} "
+     u"が必要です"},
     {Message::load_missing_library,
      u"palvane: cannot load {0}: a library it needs cannot be found: {1}",
      u"palvane: {0} を読み込めません: 必要なライブラリが見つかりません: {1}"},
@@ -49,8 +53,7 @@ constexpr Text kTexts[] = {
      u"palvane: trace: loaded {0}; handed over the directory {1} ({2} bytes); load returned {3}",
      u"palvane: trace: {0} を読み込みました。ディレクトリ {1}（{2} バイト）を渡し、load は {3} "
      u"を返しました"},
-    {Message::answer_empty, u"palvane: {0}: the answer is empty",
-     u"palvane: {0}: 応答が空です"},
+    {Message::answer_empty, u"palvane: {0}: the answer is empty", u"palvane: {0}: 応答が空です"},
     {Message::answer_no_block,
      u"palvane: {0}: err: request returned no response block (length {1})",
      u"palvane: {0}: err: request が応答のブロックを返しませんでした（長さ {1}）"},
@@ -72,8 +75,7 @@ constexpr Text kTexts[] = {
     {Message::answer_no_empty_line,
      u"palvane: {0}: the answer's headers are not closed by an empty line",
      u"palvane: {0}: 応答のヘッダのあとに空行がありません"},
-    {Message::answer_after_end,
-     u"palvane: {0}: text after the answer's empty line is ignored: {1}",
+    {Message::answer_after_end, u"palvane: {0}: text after the answer's empty line is ignored: {1}",
      u"palvane: {0}: 応答の空行のあとの内容は無視しました: {1}"},
     {Message::answer_value_without_charset,
      u"palvane: {0}: err: the answer has a Value but no Charset, so it cannot be decoded",
@@ -101,7 +103,8 @@ constexpr Text kTexts[] = {
      u"full-width space)",
      u"palvane: \"{0}\" というコマンドはありません。区切りになるのは半角スペースだけです"
      u"（タブや全角スペースは区切りになりません）"},
-    {Message::usage_load, u"palvane: usage: load FILE", u"palvane: 使い方: load (SHIORIファイル名)"},
+    {Message::usage_load, u"palvane: usage: load FILE",
+     u"palvane: 使い方: load (SHIORIファイル名)"},
     {Message::usage_get, u"palvane: usage: get ID [REFERENCE0] [REFERENCE1] ...",
      u"palvane: 使い方: get (イベントID) (Reference0) (Reference1) ..."},
     {Message::usage_notify, u"palvane: usage: notify ID [REFERENCE0] [REFERENCE1] ...",

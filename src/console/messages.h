@@ -27,15 +27,15 @@ enum class Message {
   answer_empty,
   answer_no_block,  // {1} the length the module reported
   answer_negative_length,
-  answer_zero_byte,  // {1} where the zero byte is
+  answer_zero_byte,       // {1} where the zero byte is
   answer_no_status_line,  // {1} the line
   answer_no_crlf,
   answer_header_without_colon,
   answer_no_empty_line,
   answer_after_end,
   answer_value_without_charset,
-  answer_charset_case,  // {1} the header that is Charset in another letter case
-  answer_status,  // {1} the status line, {2} ErrorLevel and ErrorDescription when sent
+  answer_charset_case,     // {1} the header that is Charset in another letter case
+  answer_status,           // {1} the status line, {2} ErrorLevel and ErrorDescription when sent
   answer_unknown_charset,  // {1} the Charset, {2} what it was read as
   // The prompt.
   unknown_command,       // {0} the word

@@ -59,8 +59,8 @@ class SlowCallWatcher {
     while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
       if (!active_ || told_ || Clock::now() - started_ < kSlow) continue;
       told_ = true;
-      explain(message(Message::slow_call, {widen(export_name_), during(export_name_, id_),
-                                           decimal(kSlowCallSeconds)}));
+      explain(message(Message::slow_call,
+                      {widen(export_name_), during(export_name_, id_), decimal(kSlowCallSeconds)}));
     }
   }
 
@@ -83,8 +83,8 @@ void watch_module_calls(CShiori& host) {
   install_crash_report();
   host.set_call_watcher([](const ModuleCall* call) {
     if (call != nullptr) {
-      arm_crash_report(message(Message::crashed, {widen(call->export_name),
-                                                  during(call->export_name, call->id)}));
+      arm_crash_report(message(Message::crashed,
+                               {widen(call->export_name), during(call->export_name, call->id)}));
       watcher.begin(*call);
     } else {
       watcher.end();

@@ -94,7 +94,7 @@ bool Terminal::read_line(std::u16string& line) {
 void Terminal::write(std::u16string_view text) {
   Impl& t = *impl_;
   t.encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
-                       t.output);
+                        t.output);
 }
 
 void Terminal::end_line() {

@@ -131,7 +131,8 @@ void Terminal::flush() {
 
 std::string Terminal::prepare(std::u16string_view text) {
   // A console is written UTF-16 units: they are kept as they are.
-  if (impl_->out_console) return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  if (impl_->out_console)
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
   std::string bytes;
   append_ansi(text, bytes);
   return bytes;
@@ -145,7 +146,8 @@ void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
     for (; ascii[n] != '\0' && n < 126; ++n) tail[n] = static_cast<unsigned char>(ascii[n]);
     tail[n++] = L'\n';
     DWORD written = 0;
-    WriteConsoleW(t.out, prepared.data(), static_cast<DWORD>(prepared.size() / 2), &written, nullptr);
+    WriteConsoleW(t.out, prepared.data(), static_cast<DWORD>(prepared.size() / 2), &written,
+                  nullptr);
     WriteConsoleW(t.out, tail, n, &written, nullptr);
     return;
   }

@@ -54,21 +54,31 @@ std::string numbered(const char* what, std::uint32_t n) {
 
 std::string pe_machine(std::uint32_t machine) {
   switch (machine) {
-    case 0x14C: return "x86 (32-bit)";
-    case 0x8664: return "x86-64";
-    case 0xAA64: return "ARM64";
-    case 0x1C4: return "ARM";
-    default: return numbered("machine", machine);
+    case 0x14C:
+      return "x86 (32-bit)";
+    case 0x8664:
+      return "x86-64";
+    case 0xAA64:
+      return "ARM64";
+    case 0x1C4:
+      return "ARM";
+    default:
+      return numbered("machine", machine);
   }
 }
 
 std::string elf_machine(bool wide, std::uint32_t machine) {
   switch (machine) {
-    case 3: return "x86 (32-bit)";
-    case 62: return wide ? "x86-64" : "x32";
-    case 183: return "ARM64";
-    case 40: return "ARM";
-    default: return numbered(wide ? "64-bit machine" : "32-bit machine", machine);
+    case 3:
+      return "x86 (32-bit)";
+    case 62:
+      return wide ? "x86-64" : "x32";
+    case 183:
+      return "ARM64";
+    case 40:
+      return "ARM";
+    default:
+      return numbered(wide ? "64-bit machine" : "32-bit machine", machine);
   }
 }
 
@@ -122,7 +132,9 @@ std::string built_as(std::string_view head) {
   std::uint32_t machine = 0;
   if (pe_header(head, coff) && read16(head, coff, false, machine))
     return pe_machine(machine) + " " + kPeFormat;
-  if (head.size() >= 20 && head.substr(0, 4) == "\x7F" "ELF") {
+  if (head.size() >= 20 && head.substr(0, 4) ==
+                               "\x7F"
+                               "ELF") {
     const bool wide = head[4] == 2;
     const bool big = head[5] == 2;
     if (read16(head, 18, big, machine)) return elf_machine(wide, machine) + " " + kElfFormat;

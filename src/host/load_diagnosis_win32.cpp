@@ -31,8 +31,8 @@ bool read_file(const std::string& path, std::string& image, DWORD& error) {
   const DWORD size = GetFileSize(opened, &high);
   image.resize(high != 0 || size > kMostRead ? kMostRead : size);
   DWORD got = 0;
-  if (!image.empty() && !ReadFile(opened, image.data(), static_cast<DWORD>(image.size()), &got,
-                                  nullptr)) {
+  if (!image.empty() &&
+      !ReadFile(opened, image.data(), static_cast<DWORD>(image.size()), &got, nullptr)) {
     error = GetLastError();
     return false;
   }

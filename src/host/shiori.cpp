@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "encoding/encoding.h"
 #include "text/text.h"
@@ -133,11 +133,16 @@ Row classify(const HeaderViews& map) {
 // that byte is the CR after the Value, which no entry holds.
 std::u16string answer_of(Row row, const HeaderViews& map, char* response) {
   switch (row) {
-    case Row::no_content_204: return std::u16string(kAnswer204);
-    case Row::bad_request_400: return std::u16string(kAnswer400);
-    case Row::no_value: return std::u16string(kAnswerNoContent);
-    case Row::no_charset: return std::u16string(kAnswerErr);
-    default: break;
+    case Row::no_content_204:
+      return std::u16string(kAnswer204);
+    case Row::bad_request_400:
+      return std::u16string(kAnswer400);
+    case Row::no_value:
+      return std::u16string(kAnswerNoContent);
+    case Row::no_charset:
+      return std::u16string(kAnswerErr);
+    default:
+      break;
   }
   const std::string_view* value = find_header(map, "Value");
   char* text = response + (value->data() - response);
@@ -195,8 +200,8 @@ std::string copy_of(const std::string_view* header) {
 
 // What, if anything, was not a plain success in a readable answer. `whole`
 // is every byte reported, `text` the answer up to its first zero byte.
-AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderViews& map,
-                   Row row, Charset charset) {
+AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderViews& map, Row row,
+                   Charset charset) {
   AnswerNote note;
   note.charset = charset;
   std::string_view line;
@@ -299,8 +304,9 @@ bool CShiori::attach(const char* filename, std::string directory) {
   fn_load_ = find_export<ShioriLoadFn>(module_, "load");
   fn_request_ = find_export<ShioriRequestFn>(module_, "request");
   fn_unload_ = find_export<ShioriUnloadFn>(module_, "unload");
-  const std::pair<bool, const char*> exports[] = {
-      {fn_load_ != nullptr, "load"}, {fn_request_ != nullptr, "request"}, {fn_unload_ != nullptr, "unload"}};
+  const std::pair<bool, const char*> exports[] = {{fn_load_ != nullptr, "load"},
+                                                  {fn_request_ != nullptr, "request"},
+                                                  {fn_unload_ != nullptr, "unload"}};
   for (const auto& [found, name] : exports) {
     if (found) continue;
     failure.problem = LoadProblem::missing_export;

@@ -1,10 +1,11 @@
 // palvane's explanations: every message in both languages with the same
 // blanks to fill, the nearest command for a slip, and the hint for a Windows
 // module name where this system loads another kind.
+#include "console/explain.h"
+
 #include <gtest/gtest.h>
 
 #include "console/commands.h"
-#include "console/explain.h"
 #include "console/messages.h"
 
 namespace {
@@ -40,11 +41,10 @@ TEST(NearestCommand, OneOrTwoSlipsAway) {
     std::u16string typed;
     std::u16string nearest;  // empty: none is close
   } cases[] = {
-      {u"Get", u"get"},       {u"EXIT", u"exit"},     {u"gett", u"get"},
-      {u"gte", u"get"},       {u"lod", u"load"},      {u"hlep", u"help"},
-      {u"relaod", u"reload"}, {u"unlod", u"unload"},  {u"notfy", u"notify"},
-      {u"Trace", u"trace"},   {u"nxtxfx", u""},      {u"x", u""},
-      {u"テスト", u""},       {u"version", u""},
+      {u"Get", u"get"},      {u"EXIT", u"exit"},   {u"gett", u"get"},      {u"gte", u"get"},
+      {u"lod", u"load"},     {u"hlep", u"help"},   {u"relaod", u"reload"}, {u"unlod", u"unload"},
+      {u"notfy", u"notify"}, {u"Trace", u"trace"}, {u"nxtxfx", u""},       {u"x", u""},
+      {u"テスト", u""},      {u"version", u""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
@@ -56,16 +56,15 @@ TEST(NearestCommand, OneOrTwoSlipsAway) {
 // file gives.
 TEST(LoadFailureText, WindowsNameHint) {
   const bool posix = std::string_view(kModuleSuffix) != ".dll";
-  const std::u16string missing = load_failure_text({LoadProblem::not_found, ""}, "/m/yaya.dll",
-                                                   "yaya.dll");
+  const std::u16string missing =
+      load_failure_text({LoadProblem::not_found, ""}, "/m/yaya.dll", "yaya.dll");
   EXPECT_EQ(missing.find(u"yaya.so") != std::u16string::npos, posix);
   EXPECT_NE(missing.find(u"/m/yaya.dll"), std::u16string::npos);
   const std::u16string export_missing =
       load_failure_text({LoadProblem::missing_export, "request"}, "/m/yaya.dll", "yaya.dll");
   EXPECT_EQ(export_missing.find(u"yaya.so"), std::u16string::npos);
   EXPECT_NE(export_missing.find(u"request"), std::u16string::npos);
-  EXPECT_EQ(load_failure_text({LoadProblem::not_found, ""}, "/m/yaya.so", "yaya.so")
-                .find(u"(such"),
+  EXPECT_EQ(load_failure_text({LoadProblem::not_found, ""}, "/m/yaya.so", "yaya.so").find(u"(such"),
             std::u16string::npos);
 }
 

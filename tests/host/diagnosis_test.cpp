@@ -27,7 +27,11 @@ std::string pe(const std::string& machine) {
 }
 
 std::string elf(char width, char order, const std::string& machine) {
-  return header({{0, "\x7F" "ELF"s + width + order}, {18, machine}});
+  return header({{0,
+                  "\x7F"
+                  "ELF"s +
+                      width + order},
+                 {18, machine}});
 }
 
 TEST(BuiltAs, NamesMachineAndFormat) {
@@ -44,10 +48,12 @@ TEST(BuiltAs, NamesMachineAndFormat) {
       {elf(1, 1, "\x3E\0"s), "x32 ELF library"},
       {elf(2, 2, "\0\xB7"s), "ARM64 ELF library"},  // big-endian numbers
       {"SHIORI/3.0 200 OK\r\n", ""},
-      {header({{0, "MZ"}, {0x3C, "\x80\0\0\0"s}}), ""},  // a DOS program: no PE header
+      {header({{0, "MZ"}, {0x3C, "\x80\0\0\0"s}}), ""},    // a DOS program: no PE header
       {header({{0, "MZ"}, {0x3C, "\xFF\xFF\0\0"s}}), ""},  // its offset past the end
       {"MZ", ""},
-      {"\x7F" "ELF", ""},
+      {"\x7F"
+       "ELF",
+       ""},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -80,8 +86,8 @@ TEST(PeImports, NamesTheDllsAnImageNeeds) {
 #ifdef _WIN32
   EXPECT_TRUE(has_import(pe_imports(read_all(copy_fixture("needs_missing", temp.path()))),
                          "needed_helper.dll"));
-  EXPECT_TRUE(has_import(pe_imports(read_all(copy_fixture("other_machine", temp.path()))),
-                         "kernel32.dll"));
+  EXPECT_TRUE(
+      has_import(pe_imports(read_all(copy_fixture("other_machine", temp.path()))), "kernel32.dll"));
 #else
   EXPECT_TRUE(has_import(pe_imports(read_all(copy_fixture("windows_module.dll", temp.path()))),
                          "kernel32.dll"));

@@ -98,8 +98,8 @@ TEST_F(HostObserver, CallWatcherSeesEveryCallIntoTheModule) {
   load("table");
   host.request(false, "OnBoot", 0);
   host.unload();
-  const std::vector<std::string> expected = {"load",     "returned",       "request OnBoot",
-                                             "returned", "unload",         "returned"};
+  const std::vector<std::string> expected = {"load",     "returned", "request OnBoot",
+                                             "returned", "unload",   "returned"};
   EXPECT_EQ(calls, expected);
 
   host.set_call_watcher(nullptr);

@@ -164,8 +164,9 @@ TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
     EXPECT_EQ(host.request(true, "broken", 0), u"err");
     const AnswerNote note = host.last_answer();
-    EXPECT_EQ(note.problem, fixture == std::string("null_response") ? AnswerProblem::no_block
-                                                                     : AnswerProblem::negative_length);
+    EXPECT_EQ(note.problem, fixture == std::string("null_response")
+                                ? AnswerProblem::no_block
+                                : AnswerProblem::negative_length);
     EXPECT_EQ(note.length, fixture == std::string("null_response") ? 10 : -5);
     EXPECT_EQ(host.current_charset(), Charset::utf8);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
