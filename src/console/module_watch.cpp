@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// " during the request with ID ..." for a request; nothing for the other calls.
+// " (request ID ...)" for a request; nothing for the other calls.
 std::u16string during(std::string_view export_name, std::u16string_view id) {
   return export_name == "request" ? message(Message::during_request, {id}) : std::u16string();
 }

@@ -129,9 +129,6 @@ class CShiori {
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
   bool attach(const char* filename, std::string directory);
-  void call_load(HGLOBAL block, long length);
-  HGLOBAL call_request(std::u16string_view text, HGLOBAL block, long* length);
-  void call_unload();
 
   // Every operation takes this, so the close handler's unload waits for an
   // exchange under way instead of freeing the library under it.
