@@ -1,10 +1,16 @@
 #include "console/commands.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "console/ending.h"
+#include "console/explain.h"
+#include "console/messages.h"
 #include "console/terminal.h"
 #include "console/trace.h"
 #include "descriptor/descriptor.h"
 #include "encoding/encoding.h"
+#include "text/text.h"
 
 CShiori shiori("palvane");
 
@@ -56,11 +62,13 @@ Next unload_command(Session& session, Tokens&) {
 // The ID and the tokens after it, as References, in a GET or NOTIFY.
 Next send(Session& session, Tokens& tokens, bool getflg) {
   if (!session.host.isexist()) return Next::prompt;
-  const std::string id = utf16_to_sjis(tokens[1].c_str());
+  const std::u16string typed_id = tokens[1];
+  const std::string id = utf16_to_sjis(typed_id.c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
   const std::u16string answer = session.host.request(getflg, id.c_str(), tokens);
   stop_if_ending();  // an answer refused on the way out is no answer
   print_line(answer);
+  explain_answer(session.host.last_answer(), typed_id);
   return Next::prompt;
 }
 
@@ -83,6 +91,7 @@ Next trace_command(Session& session, Tokens& tokens) {
   const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
   if (word == u"on" || word == u"off") {
     set_trace(session.host, word == u"on");
+    explain(message(word == u"on" ? Message::trace_on : Message::trace_off));
   } else {
     print_line(kTraceUsage);
   }
@@ -132,7 +141,58 @@ constexpr Command kCommands[] = {
      trace_command},
 };
 
+// What a command word alone is told, when it needs more.
+constexpr std::pair<std::u16string_view, Message> kUsages[] = {{u"load", Message::usage_load},
+                                                               {u"get", Message::usage_get},
+                                                               {u"notify", Message::usage_notify}};
+
+bool is_command(std::u16string_view word) {
+  return std::any_of(std::begin(kCommands), std::end(kCommands),
+                     [word](const Command& command) { return command.word == word; });
+}
+
+// A command word run together with what follows by a blank that does not
+// separate: a tab or a full-width space.
+bool joined_by_other_blank(std::u16string_view word) {
+  const std::size_t blank = word.find_first_of(u"\t\u3000");
+  return blank != std::u16string_view::npos && is_command(word.substr(0, blank));
+}
+
+// Why a line that no row took was ignored, when it looks like an attempt at a
+// command; an empty line and a line of spaces are none.
+void explain_ignored(const Tokens& tokens) {
+  const std::u16string& word = tokens.front();
+  if (word.empty()) {
+    const bool blank = std::all_of(tokens.begin(), tokens.end(),
+                                   [](const std::u16string& token) { return token.empty(); });
+    if (!blank) explain(message(Message::leading_blank));
+    return;
+  }
+  for (const auto& [command, usage] : kUsages) {
+    if (word == command) return explain(message(usage));
+  }
+  if (joined_by_other_blank(word)) return explain(message(Message::wrong_separator, {word}));
+  const std::u16string_view nearest = nearest_command(word);
+  if (!nearest.empty()) return explain(message(Message::unknown_command_near, {word, nearest}));
+  explain(message(Message::unknown_command, {word}));
+}
+
 }  // namespace
+
+std::u16string_view nearest_command(std::u16string_view word) {
+  const std::u16string lower = ascii_lower(word);
+  // A short word is close by one slip only; a longer one may take two.
+  std::size_t best = (lower.size() <= 4 ? 1 : 2) + 1;
+  std::u16string_view nearest;
+  for (const Command& command : kCommands) {
+    const std::size_t distance = edit_distance(lower, command.word);
+    if (distance < best) {
+      best = distance;
+      nearest = command.word;
+    }
+  }
+  return nearest;
+}
 
 Next dispatch(Session& session, Tokens& tokens) {
   for (const Command& command : kCommands) {
@@ -140,7 +200,8 @@ Next dispatch(Session& session, Tokens& tokens) {
       return command.run(session, tokens);
     }
   }
-  return Next::prompt;  // anything else is ignored without a word
+  explain_ignored(tokens);  // on standard error; the line is ignored as ever
+  return Next::prompt;
 }
 
 std::vector<std::u16string_view> command_words() {
@@ -152,7 +213,10 @@ std::vector<std::u16string_view> command_words() {
 void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   CShiori& host = session.host;
   const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
-  if (!host.load(strShioriFileName.c_str(), "")) {
+  const bool loaded = host.load(strShioriFileName.c_str(), "");
+  const LoadReport report = host.last_load();
+  explain_load(report, host.module_path(), strShioriFileName);
+  if (!loaded) {
     print_line(kLoadFailedBefore + name + kLoadFailedAfter);
     host.unload();  // clears the failure, so a later load can be tried
     return;
@@ -161,10 +225,12 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   for (const char* probe : kProbes) {
     const std::u16string answer = host.request(true, probe, 0);
     stop_if_ending();
-    if (answer == kAnswer204 || answer == kAnswer400) continue;
-    print_line(sjis_to_utf16(probe) + kProbeSeparator + answer);
+    const std::u16string id = sjis_to_utf16(probe);
+    if (answer != kAnswer204 && answer != kAnswer400) print_line(id + kProbeSeparator + answer);
+    explain_answer(host.last_answer(), id);
   }
   print_line(kLoaded);
+  explain_load_result(report, strShioriFileName);
 }
 
 void cmdShioriUnLoad(Session& session) {

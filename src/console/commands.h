@@ -33,13 +33,18 @@ struct Command {
   Next (*run)(Session& session, Tokens& tokens);
 };
 
-// Runs the row a typed line reaches; a line no row takes is ignored.
+// Runs the row a typed line reaches; a line no row takes is ignored, with a
+// hint on standard error when it looks like an attempt at a command.
 Next dispatch(Session& session, Tokens& tokens);
 
 // The command words, in the help's order, and the one followed by a file
 // name: what Tab completes.
 std::vector<std::u16string_view> command_words();
 inline constexpr std::u16string_view kLoadWord = u"load";
+
+// The command `word` is likely a slip for (letter case, a letter or two);
+// empty when none is close.
+std::u16string_view nearest_command(std::u16string_view word);
 
 void cmdShioriLoad(Session& session, std::string strShioriFileName);
 void cmdShioriUnLoad(Session& session);

@@ -3,6 +3,7 @@
 #include "console/checking.h"
 #include "console/commands.h"
 #include "console/ending.h"
+#include "console/module_watch.h"
 #include "console/options.h"
 #include "console/session_file.h"
 #include "console/terminal.h"
@@ -102,6 +103,7 @@ int run_console(int argc, char** argv) {
                   startup_module_name(options.has_module ? options.module.c_str() : nullptr)};
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
+  watch_module_calls(shiori);
   cmdShioriLoad(session, session.current_module);
   print_line(kHint);
 

@@ -42,6 +42,12 @@ class Terminal {
   // recorded); an empty function stops it.
   void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
 
+  // `text` made ready ahead for write_prepared, in the output's encoding.
+  std::string prepare(std::u16string_view text);
+  // Writes a prepared text, then `ascii` and a line break, straight to the
+  // output: no allocation and no lock, so that a crash handler may call it.
+  void write_prepared(std::string_view prepared, const char* ascii);
+
   struct Impl;
 
  private:

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/completion.h"
 #include "console/line_editor_posix.h"
@@ -27,10 +28,9 @@ void wait_ready(int fd, short events) {
 
 bool would_block() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
-// False when the bytes cannot be written at all.
-bool write_all(int fd, const std::string& bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
+// False when the bytes cannot be written at all. Async-signal-safe: a crash
+// handler writes with it.
+bool write_all(int fd, const char* p, std::size_t left) {
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -90,7 +90,7 @@ struct Terminal::Impl {
     const std::size_t cut = output.rfind('\n') + 1;  // 0 when there is none
     const std::string prompt = output.substr(cut);
     output.erase(cut);
-    if (!broken && !write_all(out_fd, output)) broken = true;
+    if (!broken && !write_all(out_fd, output.data(), output.size())) broken = true;
     output.clear();
     if (!editor) {
       editor = std::make_unique<LineEditor>(
@@ -171,7 +171,7 @@ void Terminal::end_line() {
 
 void Terminal::flush() {
   Impl& t = *impl_;
-  if (!t.broken && !write_all(t.out_fd, t.output)) t.broken = true;
+  if (!t.broken && !write_all(t.out_fd, t.output.data(), t.output.size())) t.broken = true;
   t.output.clear();
 }
 
@@ -183,4 +183,13 @@ void prepare_standard_streams() {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
   }
   signal(SIGPIPE, SIG_IGN);
+}
+
+std::string Terminal::prepare(std::u16string_view text) { return console_bytes(text); }
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  // Every encoding a locale names writes ASCII as ASCII.
+  write_all(impl_->out_fd, prepared.data(), prepared.size());
+  write_all(impl_->out_fd, ascii, std::strlen(ascii));
+  write_all(impl_->out_fd, "\n", 1);
 }

@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstring>
+
 #include "console/terminal.h"
 
 namespace {
@@ -153,3 +155,28 @@ bool Terminal::broken() const { return impl_->broken; }
 // A Windows program ends on a closed pipe with an error, never by a signal,
 // and a handle is never reused as a standard stream: nothing to prepare.
 void prepare_standard_streams() {}
+
+std::string Terminal::prepare(std::u16string_view text) {
+  // A console is written UTF-16 units: they are kept as they are.
+  if (impl_->out_console)
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  return console_bytes(text);
+}
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  const Impl& t = *impl_;
+  if (t.out_console) {
+    wchar_t tail[128];
+    DWORD n = 0;
+    for (; ascii[n] != '\0' && n < 126; ++n) tail[n] = static_cast<unsigned char>(ascii[n]);
+    tail[n++] = L'\n';
+    DWORD written = 0;
+    WriteConsoleW(t.out, prepared.data(), static_cast<DWORD>(prepared.size() / 2), &written,
+                  nullptr);
+    WriteConsoleW(t.out, tail, n, &written, nullptr);
+    return;
+  }
+  write_all(t.out, prepared.data(), static_cast<DWORD>(prepared.size()));
+  write_all(t.out, ascii, static_cast<DWORD>(std::strlen(ascii)));
+  write_all(t.out, "\r\n", 2);
+}

@@ -7,6 +7,8 @@
 
 namespace {
 
+bool g_trace = false;  // only the main thread turns it on or off
+
 constexpr char16_t kSjisStandIn = 0x30FB;      // what the code page gives for an unmapped pair
 constexpr char kSjisMiddleDot[] = "\x81\x45";  // the one pair that really is U+30FB
 
@@ -115,5 +117,8 @@ std::vector<std::u16string> trace_lines(const ShioriExchange& e) {
 }
 
 void set_trace(CShiori& host, bool on) {
+  g_trace = on;
   host.set_observer(on ? print_exchange : ShioriObserver());
 }
+
+bool trace_enabled() { return g_trace; }

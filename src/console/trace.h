@@ -18,3 +18,5 @@ std::vector<std::u16string> trace_lines(const ShioriExchange& exchange);
 
 // Starts or stops printing every exchange of `host`.
 void set_trace(CShiori& host, bool on);
+// Whether set_trace last turned it on.
+bool trace_enabled();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "encoding/encoding.h"
 #include "text/text.h"
@@ -114,22 +115,150 @@ std::string copy_whole(HGLOBAL block, long length) noexcept {
   }
 }
 
+// The rows that classify an answer, in the order they are tried.
+enum class Row { no_content_204, bad_request_400, no_value, no_charset, utf8_value, sjis_value };
+
+Row classify(const HeaderViews& map) {
+  const std::string_view* head = find_header(map, "head");
+  if (head != nullptr && contains(*head, "204 No Content")) return Row::no_content_204;
+  if (head != nullptr && contains(*head, "400 Bad Request")) return Row::bad_request_400;
+  if (find_header(map, "Value") == nullptr) return Row::no_value;
+  const std::string_view* charset = find_header(map, "Charset");
+  if (charset == nullptr) return Row::no_charset;
+  return charset_of(charset) == Charset::utf8 ? Row::utf8_value : Row::sjis_value;
+}
+
 // `response` is the block the views point into. It is ours until freed, so
 // the Value is ended in place with a zero byte and decoded without a copy;
 // that byte is the CR after the Value, which no entry holds.
-std::u16string classify(const HeaderViews& map, char* response) {
-  const std::string_view* head = find_header(map, "head");
-  if (head != nullptr && contains(*head, "204 No Content")) return std::u16string(kAnswer204);
-  if (head != nullptr && contains(*head, "400 Bad Request")) return std::u16string(kAnswer400);
+std::u16string answer_of(Row row, const HeaderViews& map, char* response) {
+  switch (row) {
+    case Row::no_content_204:
+      return std::u16string(kAnswer204);
+    case Row::bad_request_400:
+      return std::u16string(kAnswer400);
+    case Row::no_value:
+      return std::u16string(kAnswerNoContent);
+    case Row::no_charset:
+      return std::u16string(kAnswerErr);
+    default:
+      break;
+  }
   const std::string_view* value = find_header(map, "Value");
-  if (value == nullptr) return std::u16string(kAnswerNoContent);
-  const std::string_view* charset = find_header(map, "Charset");
-  if (charset == nullptr) return std::u16string(kAnswerErr);
   char* text = response + (value->data() - response);
   text[value->size()] = '\0';
-  if (charset_of(charset) == Charset::utf8) return utf8_to_utf16(text);
+  if (row == Row::utf8_value) return utf8_to_utf16(text);
   return sjis_to_utf16(text);
 }
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The first fault in the answer's lines, and the line it is in.
+AnswerProblem line_fault(std::string_view text, std::string_view& line) {
+  const auto line_at = [text](std::size_t from) {
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  line = line_at(0);
+  if (text.empty()) return AnswerProblem::empty;
+  if (text.substr(0, 7) != "SHIORI/") return AnswerProblem::no_status_line;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find("\r\n", start);
+    line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (end == std::string_view::npos) return AnswerProblem::no_crlf;
+    if (start > 0 && line.find(": ") == std::string_view::npos) {
+      if (!line.empty()) return AnswerProblem::header_without_colon;
+      if (end + 2 == text.size()) return AnswerProblem::none;
+      line = line_at(end + 2);
+      return AnswerProblem::after_end;
+    }
+    start = end + 2;
+    if (start == text.size()) return AnswerProblem::no_empty_line;
+  }
+}
+
+// The status code of a "SHIORI/3.0 200 OK" line; 0 when there is none.
+int status_code(std::string_view head) {
+  const std::size_t space = head.find(' ');
+  if (space == std::string_view::npos || head.size() - space < 4) return 0;
+  int code = 0;
+  for (std::size_t i = space + 1; i < space + 4; ++i) {
+    if (head[i] < '0' || head[i] > '9') return 0;
+    code = code * 10 + (head[i] - '0');
+  }
+  return code;
+}
+
+std::string copy_of(const std::string_view* header) {
+  return header != nullptr ? std::string(*header) : std::string();
+}
+
+// What, if anything, was not a plain success in a readable answer. `whole`
+// is every byte reported, `text` the answer up to its first zero byte.
+AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderViews& map, Row row,
+                   Charset charset) {
+  AnswerNote note;
+  note.charset = charset;
+  std::string_view line;
+  if (text.size() < whole.size()) {
+    note.problem = AnswerProblem::zero_byte;
+    note.length = static_cast<long>(text.size());
+  } else if ((note.problem = line_fault(text, line)) != AnswerProblem::none) {
+    note.text = line;
+  } else if (row == Row::no_charset) {
+    note.problem = AnswerProblem::value_without_charset;
+    for (const auto& [name, value] : map) {
+      if (equals_ignoring_case(name, "Charset")) note.text = name;
+    }
+  } else {
+    const std::string_view* level = find_header(map, "ErrorLevel");
+    const std::string_view* description = find_header(map, "ErrorDescription");
+    const int code = status_code(*find_header(map, "head"));
+    const std::string_view* label = find_header(map, "Charset");
+    if ((code != 200 && code != 204 && code != 400) || level != nullptr || description != nullptr) {
+      note.problem = AnswerProblem::status;
+      note.text = *find_header(map, "head");
+      note.error_level = copy_of(level);
+      note.error_description = copy_of(description);
+    } else if (label != nullptr && !equals_ignoring_case(*label, "Shift_JIS") &&
+               !equals_ignoring_case(*label, "UTF-8")) {
+      note.problem = AnswerProblem::unknown_charset;
+      note.text = *label;
+    }
+  }
+  return note;
+}
+
+// The ID line of a request text, for a watcher.
+std::u16string_view request_id(std::u16string_view text) {
+  constexpr std::u16string_view kId = u"\r\nID: ";
+  const std::size_t start = text.find(kId);
+  if (start == std::u16string_view::npos) return {};
+  const std::size_t from = start + kId.size();
+  const std::size_t end = text.find(u"\r\n", from);
+  return text.substr(from, end == std::u16string_view::npos ? end : end - from);
+}
+
+// Tells a watcher of a call into the module, and again once it returned.
+class CallNotice {
+ public:
+  CallNotice(const ModuleCallWatcher& watcher, const ModuleCall& call) : watcher_(watcher) {
+    if (watcher_) watcher_(&call);
+  }
+  ~CallNotice() {
+    if (watcher_) watcher_(nullptr);
+  }
+  CallNotice(const CallNotice&) = delete;
+  CallNotice& operator=(const CallNotice&) = delete;
+
+ private:
+  const ModuleCallWatcher& watcher_;
+};
 
 }  // namespace
 
@@ -156,34 +285,59 @@ bool CShiori::load(const char* filename, std::string strDirPath) {
 }
 
 bool CShiori::attach(const char* filename, std::string directory) {
+  load_report_ = LoadReport();
+  LoadFailure& failure = load_report_.failure;
   const bool absolute = is_absolute_path(filename);
   if (directory.empty() && absolute) {
     // A module named by its full path finds its files beside it.
     const std::string_view name(filename);
     directory = name.substr(0, name.find_last_of(kFolderEnds) + 1);
   } else if (directory.empty()) {
-    if (!current_directory(directory)) return false;
+    if (!current_directory(directory)) {
+      failure.problem = LoadProblem::no_folder;
+      return false;
+    }
     directory += kPathSeparator;
   }
   path_ = absolute ? std::string(filename) : directory + filename;
 
   module_ = LoadLibraryA(path_.c_str());
-  if (module_ == nullptr) return false;
+  if (module_ == nullptr) {
+    failure = diagnose_load_failure(path_);
+    return false;
+  }
   fn_load_ = find_export<ShioriLoadFn>(module_, "load");
   fn_request_ = find_export<ShioriRequestFn>(module_, "request");
   fn_unload_ = find_export<ShioriUnloadFn>(module_, "unload");
-  if (fn_load_ == nullptr || fn_request_ == nullptr || fn_unload_ == nullptr) return false;
+  const std::pair<bool, const char*> exports[] = {{fn_load_ != nullptr, "load"},
+                                                  {fn_request_ != nullptr, "request"},
+                                                  {fn_unload_ != nullptr, "unload"}};
+  for (const auto& [found, name] : exports) {
+    if (found) continue;
+    failure.problem = LoadProblem::missing_export;
+    failure.detail += (failure.detail.empty() ? "" : ", ") + std::string(name);
+  }
+  if (failure.problem != LoadProblem::none) return false;
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, directory.size() + 1);
-  if (block == nullptr) return false;
+  if (block == nullptr) {
+    failure.problem = LoadProblem::no_memory;
+    return false;
+  }
   std::memcpy(block, directory.c_str(), directory.size() + 1);
-  fn_load_(block, static_cast<long>(directory.size()));  // the block is the module's now
+  load_report_.directory = directory;
+  const CallNotice notice(call_watcher_, {"load", {}});
+  // The block is the module's now.
+  load_report_.load_result = fn_load_(block, static_cast<long>(directory.size()));
   return true;
 }
 
 bool CShiori::unload() {
   Lock lock(mutex_);
-  if (module_ != nullptr && fn_unload_ != nullptr) fn_unload_();
+  if (module_ != nullptr && fn_unload_ != nullptr) {
+    const CallNotice notice(call_watcher_, {"unload", {}});
+    fn_unload_();
+  }
   if (module_ != nullptr) FreeLibrary(module_);
   failed_ = false;
   loaded_ = false;
@@ -247,6 +401,7 @@ std::u16string CShiori::compose(bool getflg, const char* strID,
 
 std::u16string CShiori::request(const char16_t* ps) {
   Lock lock(mutex_);
+  answer_note_ = AnswerNote();
   // Nothing to call: a failed load, no module at all, or the way out begun.
   if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
   try {
@@ -274,9 +429,14 @@ std::u16string CShiori::exchange(const char16_t* ps) {
   // The clock is read only when someone watches.
   using Clock = std::chrono::steady_clock;
   const bool watched = static_cast<bool>(observer_);
-  const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
-  HGLOBAL response = fn_request_(block, length);  // the request block is the module's now
-  const Clock::duration took = watched ? Clock::now() - start : Clock::duration();
+  HGLOBAL response = nullptr;
+  Clock::duration took{};
+  {
+    const CallNotice notice(call_watcher_, {"request", call_watcher_ ? request_id(ps) : u""});
+    const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
+    response = fn_request_(block, length);  // the request block is the module's now
+    if (watched) took = Clock::now() - start;
+  }
   // Ours from here; freed on the way out, the response block first.
   const GlobalBlock length_cell(length);
   const GlobalBlock response_block(response);
@@ -288,16 +448,25 @@ std::u16string CShiori::exchange(const char16_t* ps) {
 
   // Parsed where it lies: a large answer is not copied before it is decoded.
   HeaderViews map;
+  std::string_view text;
   if (readable) {
-    analyze(response_text(response, size), map);
+    text = response_text(response, size);
+    analyze(text, map);
     charset_ = charset_of(find_header(map, "Charset"));
   }
   if (watched) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
     observer_({bytes, sent_charset, null_block, size, seen, charset_, us});
   }
-  if (!readable) return std::u16string(kAnswerErr);
-  return classify(map, static_cast<char*>(response));
+  if (!readable) {
+    answer_note_.problem = null_block ? AnswerProblem::no_block : AnswerProblem::negative_length;
+    answer_note_.length = size;
+    return std::u16string(kAnswerErr);
+  }
+  const Row row = classify(map);
+  const std::string_view whole(static_cast<const char*>(response), size > 0 ? size : 0);
+  answer_note_ = note_on(whole, text, map, row, charset_);
+  return answer_of(row, map, static_cast<char*>(response));
 }
 
 bool CShiori::RequestAnalyze(const std::string& strRequest,
@@ -308,6 +477,21 @@ bool CShiori::RequestAnalyze(const std::string& strRequest,
 void CShiori::set_observer(ShioriObserver observer) {
   Lock lock(mutex_);
   observer_ = std::move(observer);
+}
+
+void CShiori::set_call_watcher(ModuleCallWatcher watcher) {
+  Lock lock(mutex_);
+  call_watcher_ = std::move(watcher);
+}
+
+LoadReport CShiori::last_load() {
+  Lock lock(mutex_);
+  return load_report_;
+}
+
+AnswerNote CShiori::last_answer() {
+  Lock lock(mutex_);
+  return answer_note_;
 }
 
 bool CShiori::is_failed() {

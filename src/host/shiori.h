@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/load_diagnosis.h"
 #include "platform/platform.h"
 
 // The two encodings a module is spoken to in, chosen by its answers' Charset.
@@ -45,6 +46,47 @@ struct ShioriExchange {
   long long microseconds;                // the module's request call alone
 };
 using ShioriObserver = std::function<void(const ShioriExchange&)>;
+
+// What the last load did, for the console to explain.
+struct LoadReport {
+  LoadFailure failure;      // problem none when the module loaded
+  std::string directory;    // handed to the module's load
+  BOOL load_result = TRUE;  // what the module's load returned
+};
+
+// What was not a plain success in the last answer, for the console to
+// explain; one thing, the first found in this order.
+enum class AnswerProblem {
+  none,
+  empty,                  // nothing at all came back
+  no_block,               // err: request returned no block; `length` as reported
+  negative_length,        // err: `length` below zero
+  zero_byte,              // a zero byte at `length` ended the answer early
+  no_status_line,         // `text`: the first line, which is no "SHIORI/..." line
+  no_crlf,                // `text`: the line left without CR LF
+  header_without_colon,   // `text`: that line
+  no_empty_line,          // the headers are not closed by an empty line
+  after_end,              // `text`: the first line after the empty line, which is ignored
+  value_without_charset,  // err; `text`: a header that is Charset in another letter case
+  status,                 // `text`: the status line; with ErrorLevel, ErrorDescription if sent
+  unknown_charset,        // `text`: the Charset, read as `charset`
+};
+struct AnswerNote {
+  AnswerProblem problem = AnswerProblem::none;
+  std::string text;  // bytes of the answer, in `charset`
+  std::string error_level;
+  std::string error_description;
+  long length = 0;
+  Charset charset = Charset::shift_jis;
+};
+
+// One call into the module, told to a watcher before it is made.
+struct ModuleCall {
+  const char* export_name;  // "load", "request" or "unload"
+  std::u16string_view id;   // a request's ID; empty for the others
+};
+// Told of each call before it is made, and with null once it returned.
+using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;
 
 class CShiori {
  public:
@@ -79,6 +121,11 @@ class CShiori {
 
   // Called after every exchange with the module; empty for none.
   void set_observer(ShioriObserver observer);
+  // Told around every call into the module; empty for none.
+  void set_call_watcher(ModuleCallWatcher watcher);
+
+  LoadReport last_load();
+  AnswerNote last_answer();
 
   // Read-only views for tests and tools.
   bool is_failed();
@@ -104,6 +151,9 @@ class CShiori {
   std::string path_;
   HMODULE module_ = nullptr;
   ShioriObserver observer_;
+  ModuleCallWatcher call_watcher_;
+  LoadReport load_report_;
+  AnswerNote answer_note_;
   ShioriRequestFn fn_request_ = nullptr;
   ShioriLoadFn fn_load_ = nullptr;
   ShioriUnloadFn fn_unload_ = nullptr;

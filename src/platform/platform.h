@@ -11,11 +11,12 @@
 
 // Where the two platforms differ in meaning: the separator CShiori::load puts
 // after the current directory, the characters that end a folder in a path,
-// and which names already say where a file is (those are not put under the
-// current directory).
+// which names already say where a file is (those are not put under the
+// current directory), and the suffix of a module built for this system.
 #ifdef _WIN32
 inline constexpr char kPathSeparator[] = "\\";
 inline constexpr char kFolderEnds[] = "\\/";
+inline constexpr char kModuleSuffix[] = ".dll";
 inline bool is_absolute_path(const char* name) {
   const bool drive = ((name[0] | 0x20) >= 'a' && (name[0] | 0x20) <= 'z') && name[1] == ':';
   return drive || name[0] == '\\' || name[0] == '/';
@@ -23,6 +24,7 @@ inline bool is_absolute_path(const char* name) {
 #else
 inline constexpr char kPathSeparator[] = "/";
 inline constexpr char kFolderEnds[] = "/";
+inline constexpr char kModuleSuffix[] = ".so";
 inline bool is_absolute_path(const char* name) { return name[0] == '/'; }
 #endif
 

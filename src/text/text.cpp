@@ -1,5 +1,7 @@
 #include "text/text.h"
 
+#include <algorithm>
+
 void split_into(std::u16string_view text, std::u16string_view delimiter,
                 std::vector<std::u16string>& pieces) {
   if (delimiter.empty()) return;
@@ -15,3 +17,29 @@ void split_into(std::u16string_view text, std::u16string_view delimiter,
 std::u16string decimal(long long n) { return widen(std::to_string(n)); }
 
 std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::u16string ascii_lower(std::u16string_view text) {
+  std::u16string lower(text);
+  for (char16_t& c : lower) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return lower;
+}
+
+std::size_t edit_distance(std::u16string_view a, std::u16string_view b) {
+  // Three rows of the table: two back for a swap, one back, and this one.
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    before.swap(last);
+    last.swap(row);
+  }
+  return last[b.size()];
+}

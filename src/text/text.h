@@ -20,6 +20,13 @@ std::u16string decimal(long long n);
 // ASCII text as wide text.
 std::u16string widen(std::string_view ascii);
 
+// ASCII letters in lower case; every other unit as it is.
+std::u16string ascii_lower(std::u16string_view text);
+
+// The fewest insertions, deletions, substitutions and swaps of two neighbours
+// that turn `a` into `b`.
+std::size_t edit_distance(std::u16string_view a, std::u16string_view b);
+
 inline bool is_high_surrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool is_low_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 inline char32_t combine_surrogates(char32_t high, char32_t low) {

@@ -81,6 +81,22 @@ TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
   EXPECT_EQ(contents(out.get()), ">" + kTestBytes + kLineEnd + "a?b" + kLineEnd);
 }
 
+// A line made ready ahead and written later, as a crash handler does, gives
+// the same bytes as the line written at once.
+TEST(Terminal, PreparedLineWritesAsTheSameLine) {
+  File in = file_with("");
+  File out(std::tmpfile());
+  {
+    Terminal terminal(in.get(), out.get());
+    const std::string prepared = terminal.prepare(u"テスト: ");
+    terminal.write(u"テスト: SIGSEGV");
+    terminal.end_line();
+    terminal.write_prepared(prepared, "SIGSEGV");
+  }
+  const std::string line = kTestBytes + ": SIGSEGV" + kLineEnd;
+  EXPECT_EQ(contents(out.get()), line + line);
+}
+
 #ifndef _WIN32
 // A pipe whose ends another program left non-blocking; the reading end is
 // drained by a thread that starts late, so that writes find the pipe full.

@@ -20,7 +20,7 @@ def terminal_view(case):
     """The case's output with each typed line echoed after the prompt that read it."""
     typed = case.input.splitlines()
     shown = [COMMAND]
-    for line in case.output("posix").split("\n"):
+    for line in case.output.split("\n"):
         while line.startswith(">") and typed:
             shown.append(">" + typed.pop(0))
             line = line[1:]
@@ -45,7 +45,7 @@ def main():
     readme_path, case_path = sys.argv[1:3]
     with open(readme_path, encoding="utf-8") as f:
         runs = example_runs(f.read())
-    expected = terminal_view(Case(case_path, "posix"))
+    expected = terminal_view(Case(case_path, {"posix"}))
     if not runs:
         print(f"FAIL: no block in {readme_path} starts with {COMMAND!r}")
         return 1

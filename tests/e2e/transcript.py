@@ -6,7 +6,8 @@ A case file holds directives, each on a line of its own starting with "@":
 
   @args A B ...          command-line arguments (shell quoting; "" is an empty one)
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
-                         (the rest of the line: it may hold spaces)
+                         (the rest of the line: it may hold spaces); NAME is NAME.so or
+                         NAME.dll, or the file itself when it has a dot
   @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
   @example               copies the example folder (the sample module and its descript.txt)
   @env NAME=VALUE        sets an environment variable for the run; a Shift_JIS
@@ -25,8 +26,7 @@ A case file holds directives, each on a line of its own starting with "@":
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
                          or "nonblocking" (stdin and stdout left non-blocking)
-  @status [PLATFORM] N   the exit status expected (default 0; -N for death by signal N),
-                         on that platform only when one is named
+  @status N              the exit status expected (default 0; -N for death by signal N)
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
   @mask REGEX TEXT       replaces each match of REGEX (Python syntax, no blanks) in
@@ -37,14 +37,19 @@ A case file holds directives, each on a line of its own starting with "@":
   @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
                          as the output is, or as UTF-8 with LF line ends (masks apply)
   @input                 the lines typed, up to "@output"
-  @output                everything after it is the expected output, exactly, except
-                         that a line starting with "@posix " or "@windows " is expected
-                         on that platform only (without the prefix): for the rare line
-                         the two builds print differently
+  @output                everything after it is the expected output, exactly
+
+For the rare line that the builds print differently, a line of @output or
+@stderr, or a directive line, may start with a build's tag and a blank: it is
+then used on that build only, without the tag. The tags are the platform,
+"@posix " or "@windows ", and the platform with the processor, such as
+"@windows-i686 " or "@windows-x86_64 ".
 
 Text is stored as UTF-8 with LF line ends. For the Windows build the typed
 lines and the expected output are Shift_JIS (code page 932) with CR LF, as a
-Windows console program reads and writes them when redirected.
+Windows console program reads and writes them when redirected. The work
+folder the program runs in reads as {work} in its output and stderr, in the
+form the program sees it (Z:\\tmp\\... under Wine).
 """
 import argparse
 import difflib
@@ -63,12 +68,13 @@ import fcntl
 SKIP = 77
 
 
-PLATFORM_LINE = re.compile(r"@(posix|windows) (.*)", re.S)
+TAGGED_LINE = re.compile(r"@((?:posix|windows)[-\w]*) (.*)", re.S)
+WORK = "{work}"
 
 
 class Case:
-    def __init__(self, path, platform):
-        self.platform = platform
+    def __init__(self, path, tags):
+        self.tags = tags
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.after = []  # (name, text, as UTF-8)
         self.only = None
@@ -80,8 +86,18 @@ class Case:
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
-        self.input, self.output_lines = "", []
+        self.input, self.output = "", ""
         self._parse(path)
+
+    def _ours(self, line):
+        """The line without its tag if this build uses it, else None."""
+        tagged = TAGGED_LINE.fullmatch(line)
+        if not tagged:
+            return line
+        return tagged.group(2) if tagged.group(1) in self.tags else None
+
+    def _block(self, lines):
+        return [l for l in map(self._ours, lines) if l is not None]
 
     def _parse(self, path):
         with open(path, encoding="utf-8", newline="") as f:
@@ -91,6 +107,9 @@ class Case:
             line = lines[i]
             i += 1
             if line.startswith("#") or line == "" or not line.startswith("@"):
+                continue
+            line = self._ours(line)
+            if line is None:
                 continue
             word, _, rest = line.partition(" ")
             if word == "@args":
@@ -118,15 +137,13 @@ class Case:
             elif word == "@start":
                 self.start = rest.strip()
             elif word == "@status":
-                platform, _, number = rest.rpartition(" ")
-                if platform in ("", self.platform):
-                    self.status = int(number)
+                self.status = int(rest)
             elif word in ("@log-has", "@log-lacks"):
                 name, hexbytes = rest.split()
                 self.checks.append((word == "@log-has", name, bytes.fromhex(hexbytes)))
             elif word == "@stderr":
                 end = lines.index("@end", i)
-                self.stderr = "".join(l + "\n" for l in lines[i:end])
+                self.stderr = "".join(l + "\n" for l in self._block(lines[i:end]))
                 i = end + 1
             elif word == "@mask":
                 regex, _, text = rest.partition(" ")
@@ -143,22 +160,11 @@ class Case:
             elif word == "@input":
                 end = lines.index("@output", i)
                 self.input = "".join(l + "\n" for l in lines[i:end])
-                self.output_lines = lines[end + 1:]
+                self.output = "\n".join(self._block(lines[end + 1:]))
                 return
             else:
                 raise SystemExit(f"{path}: unknown directive {word}")
         raise SystemExit(f"{path}: no @input/@output")
-
-
-    def output(self, platform):
-        kept = []
-        for line in self.output_lines:
-            only = PLATFORM_LINE.fullmatch(line)
-            if not only:
-                kept.append(line)
-            elif only.group(1) == platform:
-                kept.append(only.group(2))
-        return "\n".join(kept)
 
 
 class Console:
@@ -267,12 +273,14 @@ def main():
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--example", required=True)
     parser.add_argument("--platform", choices=["posix", "windows"], required=True)
+    parser.add_argument("--processor", default="")
     parser.add_argument("--emulator", default="")
     parser.add_argument("--timeout", type=int, default=120)
     parser.add_argument("case")
     opts = parser.parse_args()
     windows = opts.platform == "windows"
-    case = Case(opts.case, opts.platform)
+    tags = {opts.platform} | ({opts.platform + "-" + opts.processor} if opts.processor else set())
+    case = Case(opts.case, tags)
     console = Console(windows, dict(os.environ, **case.env))
     if case.only and case.only != opts.platform:
         print(f"skipped: {case.only} only")
@@ -285,13 +293,20 @@ def main():
         if case.example:
             shutil.copytree(opts.example, workdir, dirs_exist_ok=True)
         for name, target in case.modules:
-            shutil.copy(os.path.join(opts.fixtures, name + suffix), os.path.join(workdir, target))
+            fixture = name if "." in name else name + suffix
+            shutil.copy(os.path.join(opts.fixtures, fixture), os.path.join(workdir, target))
         for name, text in case.files:
             os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, console, opts.timeout)
+
+        # The folder as the program sees it: the real path, with a drive under Wine.
+        real = os.path.realpath(tmp)
+        seen = "Z:" + real.replace("/", "\\") if windows else real
+        out = out.replace(encode(seen, console), encode(WORK, console))
+        err = err.replace(encode(seen, console), encode(WORK, console))
 
         def masked(data, form):
             for regex, text in case.masks:
@@ -301,7 +316,7 @@ def main():
         out, err = masked(out, console), masked(err, console)
 
         failures = []
-        expected = encode(case.output(opts.platform), console)
+        expected = encode(case.output, console)
         if out != expected:
             diff = difflib.unified_diff(decode(expected, console).splitlines(True),
                                         decode(out, console).splitlines(True),

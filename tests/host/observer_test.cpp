@@ -83,4 +83,29 @@ TEST_F(HostObserver, ReportsOnlyExchangesWhileSet) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+// Every call into the module is told before it is made and once it returned,
+// with the ID of a request; the same host with no watcher calls nothing else.
+TEST_F(HostObserver, CallWatcherSeesEveryCallIntoTheModule) {
+  std::vector<std::string> calls;
+  host.set_call_watcher([&calls](const ModuleCall* call) {
+    if (call == nullptr) {
+      calls.push_back("returned");
+    } else {
+      std::string id(call->id.begin(), call->id.end());
+      calls.push_back(std::string(call->export_name) + (id.empty() ? "" : " " + id));
+    }
+  });
+  load("table");
+  host.request(false, "OnBoot", 0);
+  host.unload();
+  const std::vector<std::string> expected = {"load",     "returned", "request OnBoot",
+                                             "returned", "unload",   "returned"};
+  EXPECT_EQ(calls, expected);
+
+  host.set_call_watcher(nullptr);
+  load("table");
+  host.request(true, "version", 0);
+  EXPECT_EQ(calls.size(), expected.size());
+}
+
 }  // namespace

@@ -108,6 +108,53 @@ TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
   }
 }
 
+// What the host keeps about each answer that is not a plain success, for the
+// console to say; a plain one leaves nothing.
+TEST_F(HostResponse, NoteOnEachAnswer) {
+  const struct {
+    const char* id;
+    AnswerProblem problem;
+    std::string text;
+  } cases[] = {
+      {"version", AnswerProblem::none, ""},
+      {"204", AnswerProblem::none, ""},
+      {"400", AnswerProblem::none, ""},
+      {"lower", AnswerProblem::none, ""},
+      {"colon", AnswerProblem::none, ""},
+      {"500", AnswerProblem::status, "SHIORI/3.0 500 Internal Server Error"},
+      {"311", AnswerProblem::status, "SHIORI/3.0 311 Not Enough"},
+      {"warned", AnswerProblem::status, "SHIORI/3.0 200 OK"},
+      {"nocharset", AnswerProblem::value_without_charset, ""},
+      {"lowername", AnswerProblem::value_without_charset, "charset"},
+      {"eucjp", AnswerProblem::unknown_charset, "EUC-JP"},
+      {"xutf8", AnswerProblem::unknown_charset, "x-UTF-8"},
+      {"junk", AnswerProblem::header_without_colon, "Junk"},
+      {"junklast", AnswerProblem::header_without_colon, "Junk"},
+      {"unterminated", AnswerProblem::no_crlf, "Value: abc"},
+      {"nocrlf", AnswerProblem::no_crlf, "SHIORI/3.0 200 OK"},
+      {"trailing", AnswerProblem::after_end, "Value: xyz"},
+      {"stray", AnswerProblem::after_end, "ab"},
+      {"zero", AnswerProblem::zero_byte, ""},
+      {"empty", AnswerProblem::empty, ""},
+      {"length0", AnswerProblem::empty, ""},
+  };
+  load("table");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    host.request(true, c.id, 0);
+    const AnswerNote note = host.last_answer();
+    EXPECT_EQ(note.problem, c.problem);
+    EXPECT_EQ(note.text, c.text);
+  }
+
+  host.request(true, "error500", 0);
+  const AnswerNote note = host.last_answer();
+  EXPECT_EQ(note.error_level, "error");
+  EXPECT_EQ(note.error_description, "dic/a.dic(12): syntax error");
+  host.request(true, "zero", 0);
+  EXPECT_EQ(host.last_answer().length, 43);  // where the zero byte is
+}
+
 // No readable answer: "err", the charset kept, the module still usable. The
 // host frees what came back (the sanitizer build shows a leak or a double free).
 TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
@@ -116,6 +163,11 @@ TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
     load(fixture);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
     EXPECT_EQ(host.request(true, "broken", 0), u"err");
+    const AnswerNote note = host.last_answer();
+    EXPECT_EQ(note.problem, fixture == std::string("null_response")
+                                ? AnswerProblem::no_block
+                                : AnswerProblem::negative_length);
+    EXPECT_EQ(note.length, fixture == std::string("null_response") ? 10 : -5);
     EXPECT_EQ(host.current_charset(), Charset::utf8);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
     host.unload();

@@ -9,12 +9,6 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr char kModuleSuffix[] = ".dll";
-#else
-constexpr char kModuleSuffix[] = ".so";
-#endif
-
 // Made absolute (with its drive on Windows) before any test changes directory.
 const fs::path kFixtureDir = fs::absolute(PALVANE_FIXTURE_DIR);
 
@@ -45,8 +39,9 @@ CurrentDir::~CurrentDir() {
 
 fs::path copy_fixture(const std::string& name, const fs::path& dir) {
   fs::create_directories(dir);
-  const fs::path target = dir / module_file(name);
-  fs::copy_file(kFixtureDir / module_file(name), target, fs::copy_options::overwrite_existing);
+  const std::string file = name.find('.') == std::string::npos ? module_file(name) : name;
+  const fs::path target = dir / file;
+  fs::copy_file(kFixtureDir / file, target, fs::copy_options::overwrite_existing);
   return target;
 }
 

@@ -39,7 +39,8 @@ class CurrentDir {
   fs::path saved_;
 };
 
-// Copies the built fixture `name` into `dir`; returns the copy's path.
+// Copies the built fixture `name` (a module name, or a file name with its
+// suffix) into `dir`; returns the copy's path.
 fs::path copy_fixture(const std::string& name, const fs::path& dir);
 
 // The current directory as the host sees it, with the separator it appends.

@@ -1,8 +1,8 @@
 # Ctrl+C (SIGINT) at the prompt unloads the module, then the process ends as Ctrl+C ends it
 @module recorder shiori.dll
 @signal INT 表示されます *\n>
-@status posix -2
-@status windows 0
+@posix @status -2
+@windows @status 0
 @log-has recorder.log 756e6c6f61640a
 @input
 @output

@@ -1,8 +1,8 @@
 # Ctrl+C while the module is busy: palvane says it waits, the call returns, the module is unloaded, and no answer or further request follows
 @module slow shiori.dll
 @signal INT busy\n
-@status posix -2
-@status windows 0
+@posix @status -2
+@windows @status 0
 @log-has slow.log 7265717565737420736c6f770a756e6c6f61640a
 @log-lacks slow.log 72657175657374206166746572
 @stderr

@@ -1,8 +1,8 @@
 # Ctrl+C while the module is stuck: palvane waits its fixed time, then ends without the unload and says so
 @module slow shiori.dll
 @signal INT busy\n
-@status posix -2
-@status windows 0
+@posix @status -2
+@windows @status 0
 @log-lacks slow.log 756e6c6f61640a
 @stderr
 palvane: waiting up to 5 s for the module's call to return, then unloading it

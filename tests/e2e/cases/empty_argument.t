@@ -4,6 +4,10 @@
 @file descript.txt
 shiori,table.dll
 @end
+@stderr
+@posix palvane: cannot load {work}/: the file cannot be read (Is a directory)
+@windows palvane: {work}\ を読み込めません: ファイルを読めません（Windows error 5）
+@end
 @input
 exit
 @output

@@ -1,4 +1,8 @@
 # input that ends without exit ends the run as exit does
+@stderr
+@posix palvane: cannot load {work}/shiori.dll: no such file; on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ファイルがありません
+@end
 @input
 help
 @output

@@ -1,5 +1,11 @@
 # a full answer in the block with the length cell set to 0: nothing is read, so No Content, and the next request is answered
 @module table shiori.dll
+@stderr
+@posix palvane: length0: the answer is empty
+@windows palvane: length0: 応答が空です
+@posix palvane: length0: the answer is empty
+@windows palvane: length0: 応答が空です
+@end
 @input
 get length0
 get length0

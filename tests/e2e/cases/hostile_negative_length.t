@@ -1,5 +1,27 @@
 # a block with a negative length: every probe and request gives err and nothing is read from it; a sound answer still comes through
 @module negative_length shiori.dll
+@stderr
+@posix palvane: version: err: request reported a negative length (-5), so nothing was read
+@windows palvane: version: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: ownerghostname: err: request reported a negative length (-5), so nothing was read
+@windows palvane: ownerghostname: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftman: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftman: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftmanw: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftmanw: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: OnBoot: err: request reported a negative length (-5), so nothing was read
+@windows palvane: OnBoot: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: OnBoot: err: request reported a negative length (-5), so nothing was read
+@windows palvane: OnBoot: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: version: err: request reported a negative length (-5), so nothing was read
+@windows palvane: version: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: ownerghostname: err: request reported a negative length (-5), so nothing was read
+@windows palvane: ownerghostname: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftman: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftman: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftmanw: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftmanw: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@end
 @input
 get OnBoot
 notify OnBoot

@@ -4,6 +4,12 @@ SHIORI/3.0 200 OK
 this is text, not a library
 @end
 @module table table.dll
+@stderr
+@posix palvane: cannot load {work}/shiori.dll: not a library (neither a DLL nor an ELF shared object); on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ライブラリではありません（DLL でも ELF 共有ライブラリでもありません）
+@posix palvane: cannot load {work}/shiori.dll: not a library (neither a DLL nor an ELF shared object); on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ライブラリではありません（DLL でも ELF 共有ライブラリでもありません）
+@end
 @input
 get version
 reload

@@ -1,6 +1,18 @@
 # a null block with a length of 10: every probe and request gives err, a sound answer still comes through, and another module loads
 @module null_response shiori.dll
 @module table table.dll
+@stderr
+@posix palvane: version: err: request returned no response block (length 10)
+@windows palvane: version: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: ownerghostname: err: request returned no response block (length 10)
+@windows palvane: ownerghostname: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: craftman: err: request returned no response block (length 10)
+@windows palvane: craftman: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: craftmanw: err: request returned no response block (length 10)
+@windows palvane: craftmanw: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: OnBoot: err: request returned no response block (length 10)
+@windows palvane: OnBoot: err: request が応答のブロックを返しませんでした（長さ 10）
+@end
 @input
 get OnBoot
 get utf8

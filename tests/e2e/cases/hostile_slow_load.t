@@ -1,5 +1,9 @@
 # a module whose load takes 3 s: the probes and the prompt come once it returns, and the module answers
 @module slow_load shiori.dll
+@stderr
+@posix palvane: the module's load export has not returned after 2 seconds
+@windows palvane: モジュールの load 関数が 2 秒たっても戻りません
+@end
 @input
 get hello
 unload

@@ -1,5 +1,13 @@
 # load with a quoted name holding spaces; a missing file fails, and reload tries it again without an unload message
 @module table my shiori.dll
+@stderr
+@posix palvane: cannot load {work}/shiori.dll: no such file; on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ファイルがありません
+@posix palvane: cannot load {work}/missing.dll: no such file; on this system give the module built for it, a .so file (such as missing.so)
+@windows palvane: {work}\missing.dll を読み込めません: ファイルがありません
+@posix palvane: cannot load {work}/missing.dll: no such file; on this system give the module built for it, a .so file (such as missing.so)
+@windows palvane: {work}\missing.dll を読み込めません: ファイルがありません
+@end
 @input
 load "my shiori.dll"
 load missing.dll

@@ -1,4 +1,10 @@
 # without descript.txt or argument shiori.dll is tried; with nothing loaded unload, get, notify and exit print nothing of the module
+@stderr
+@posix palvane: cannot load {work}/shiori.dll: no such file; on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ファイルがありません
+@posix palvane: cannot load {work}/shiori.dll: no such file; on this system give the module built for it, a .so file (such as shiori.so)
+@windows palvane: {work}\shiori.dll を読み込めません: ファイルがありません
+@end
 @input
 unload
 get version

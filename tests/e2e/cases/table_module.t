@@ -1,5 +1,11 @@
 # a loaded module: probes answered 204 or 400 are not printed, one without Value prints No Content; get and notify print every answer; exit unloads
 @module table shiori.dll
+@stderr
+@posix palvane: 500: the module answered "SHIORI/3.0 500 Internal Server Error"
+@windows palvane: 500: モジュールの応答は "SHIORI/3.0 500 Internal Server Error" です
+@posix palvane: nocharset: err: the answer has a Value but no Charset, so it cannot be decoded
+@windows palvane: nocharset: err: 応答に Value がありますが Charset がないため、文字コードがわかりません
+@end
 @input
 get utf8
 get sjis

@@ -3,6 +3,38 @@
 @module null_response null.dll
 @module negative_length negative.dll
 @mask \d+\x20us, N us,
+@mask \(\d+\x20bytes\) (N bytes)
+@mask （\d+\x20バイト） （N バイト）
+@stderr
+@posix palvane: trace: loaded {work}/null.dll; handed over the directory {work}/ (N bytes); load returned TRUE
+@windows palvane: trace: {work}\null.dll を読み込みました。ディレクトリ {work}\（N バイト）を渡し、load は TRUE を返しました
+@posix palvane: version: err: request returned no response block (length 10)
+@windows palvane: version: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: ownerghostname: err: request returned no response block (length 10)
+@windows palvane: ownerghostname: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: craftman: err: request returned no response block (length 10)
+@windows palvane: craftman: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: craftmanw: err: request returned no response block (length 10)
+@windows palvane: craftmanw: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: trace off
+@windows palvane: trace off: 表示をやめます
+@posix palvane: trace on: every exchange with the module is shown
+@windows palvane: trace on: モジュールとのやり取りを表示します
+@posix palvane: broken: err: request returned no response block (length 10)
+@windows palvane: broken: err: request が応答のブロックを返しませんでした（長さ 10）
+@posix palvane: trace: loaded {work}/negative.dll; handed over the directory {work}/ (N bytes); load returned TRUE
+@windows palvane: trace: {work}\negative.dll を読み込みました。ディレクトリ {work}\（N バイト）を渡し、load は TRUE を返しました
+@posix palvane: version: err: request reported a negative length (-5), so nothing was read
+@windows palvane: version: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: ownerghostname: err: request reported a negative length (-5), so nothing was read
+@windows palvane: ownerghostname: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftman: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftman: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: craftmanw: err: request reported a negative length (-5), so nothing was read
+@windows palvane: craftmanw: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@posix palvane: broken: err: request reported a negative length (-5), so nothing was read
+@windows palvane: broken: err: request が負の長さ（-5）を返したため、応答を読んでいません
+@end
 @input
 trace off
 get utf8

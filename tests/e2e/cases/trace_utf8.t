@@ -2,6 +2,14 @@
 @args --trace
 @module recorder shiori.dll
 @mask \d+\x20us, N us,
+@mask \(\d+\x20bytes\) (N bytes)
+@mask （\d+\x20バイト） （N バイト）
+@stderr
+@posix palvane: trace: loaded {work}/shiori.dll; handed over the directory {work}/ (N bytes); load returned TRUE
+@windows palvane: trace: {work}\shiori.dll を読み込みました。ディレクトリ {work}\（N バイト）を渡し、load は TRUE を返しました
+@posix palvane: trace off
+@windows palvane: trace off: 表示をやめます
+@end
 @input
 get OnTest テスト
 trace off

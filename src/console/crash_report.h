@@ -1,0 +1,19 @@
+// One line on standard error when the process dies of a crash inside the
+// module: what happened, in which export, during which request. The line is
+// made ready before each call, so that the handler only writes; the process
+// then ends as it would have without it, with the same status.
+// Naming: everything here is new, so snake_case.
+#pragma once
+
+#include <string_view>
+
+// Signals on POSIX, an unhandled-exception filter on Windows.
+void install_crash_report();
+
+// Until disarmed, a crash ends with `text`, then the cause.
+void arm_crash_report(std::u16string_view text);
+void disarm_crash_report();
+
+// For the handlers: writes the armed line with `cause` (ASCII) once; false
+// when nothing was armed.
+bool write_crash_report(const char* cause) noexcept;

@@ -1,0 +1,167 @@
+// Every message in both languages, side by side, so that neither is forgotten.
+#include "console/messages.h"
+
+#include <iterator>
+
+#include "console/terminal.h"
+
+namespace {
+
+struct Text {
+  Message id;
+  std::u16string_view english;
+  std::u16string_view japanese;
+};
+
+constexpr Text kTexts[] = {
+    {Message::load_no_folder, u"palvane: cannot load {0}: the current folder cannot be read",
+     u"palvane: {0} を読み込めません: カレントフォルダを取得できません"},
+    {Message::load_not_found, u"palvane: cannot load {0}: no such file",
+     u"palvane: {0} を読み込めません: ファイルがありません"},
+    {Message::load_unreadable, u"palvane: cannot load {0}: the file cannot be read ({1})",
+     u"palvane: {0} を読み込めません: ファイルを読めません（{1}）"},
+    {Message::load_not_a_library,
+     u"palvane: cannot load {0}: not a library (neither a DLL nor an ELF shared object)",
+     u"palvane: {0} を読み込めません: ライブラリではありません（DLL でも ELF "
+     u"共有ライブラリでもありません）"},
+    {Message::load_wrong_machine,
+     u"palvane: cannot load {0}: built as {1}, but this palvane needs {2}",
+     u"palvane: {0} を読み込めません: {1} としてビルドされていますが、この palvane には {2} "
+     u"が必要です"},
+    {Message::load_missing_library,
+     u"palvane: cannot load {0}: a library it needs cannot be found: {1}",
+     u"palvane: {0} を読み込めません: 必要なライブラリが見つかりません: {1}"},
+    {Message::load_folder_not_in_code_page,
+     u"palvane: cannot load {0}: the current folder's name has characters that the ANSI code "
+     u"page cannot write; move the module to a folder whose name it can",
+     u"palvane: {0} を読み込めません: カレントフォルダの名前に ANSI コードページで書けない文字が"
+     u"あります。そうした文字のない名前のフォルダに移してください"},
+    {Message::load_refused, u"palvane: cannot load {0}: {1}",
+     u"palvane: {0} を読み込めません: {1}"},
+    {Message::load_missing_export, u"palvane: cannot load {0}: it does not export {1}",
+     u"palvane: {0} を読み込めません: {1} をエクスポートしていません"},
+    {Message::load_no_memory, u"palvane: cannot load {0}: out of memory",
+     u"palvane: {0} を読み込めません: メモリが足りません"},
+    {Message::windows_name_hint,
+     u"; on this system give the module built for it, a .so file (such as {0})",
+     u"。このシステムでは、そのために作った .so ファイルを指定してください（例: {0}）"},
+    {Message::load_returned_false,
+     u"palvane: {0}: load returned FALSE, so the module says it could not start; it stays loaded",
+     u"palvane: {0}: load が FALSE を返しました（モジュールが初期化に失敗したと報告しています）。"
+     u"読み込んだままにします"},
+    {Message::trace_load,
+     u"palvane: trace: loaded {0}; handed over the directory {1} ({2} bytes); load returned {3}",
+     u"palvane: trace: {0} を読み込みました。ディレクトリ {1}（{2} バイト）を渡し、load は {3} "
+     u"を返しました"},
+    {Message::answer_empty, u"palvane: {0}: the answer is empty", u"palvane: {0}: 応答が空です"},
+    {Message::answer_no_block,
+     u"palvane: {0}: err: request returned no response block (length {1})",
+     u"palvane: {0}: err: request が応答のブロックを返しませんでした（長さ {1}）"},
+    {Message::answer_negative_length,
+     u"palvane: {0}: err: request reported a negative length ({1}), so nothing was read",
+     u"palvane: {0}: err: request が負の長さ（{1}）を返したため、応答を読んでいません"},
+    {Message::answer_zero_byte,
+     u"palvane: {0}: a zero byte at offset {1} ends the answer early; what follows it is ignored",
+     u"palvane: {0}: 応答のオフセット {1} にゼロのバイトがあり、そこで応答が終わっています。"
+     u"それ以降は無視しました"},
+    {Message::answer_no_status_line,
+     u"palvane: {0}: the answer has no status line such as \"SHIORI/3.0 200 OK\": {1}",
+     u"palvane: {0}: 応答に \"SHIORI/3.0 200 OK\" のようなステータス行がありません: {1}"},
+    {Message::answer_no_crlf, u"palvane: {0}: a line of the answer does not end with CR LF: {1}",
+     u"palvane: {0}: 応答の行が CR LF で終わっていません: {1}"},
+    {Message::answer_header_without_colon,
+     u"palvane: {0}: a header line of the answer has no \": \": {1}",
+     u"palvane: {0}: 応答のヘッダ行に \": \" がありません: {1}"},
+    {Message::answer_no_empty_line,
+     u"palvane: {0}: the answer's headers are not closed by an empty line",
+     u"palvane: {0}: 応答のヘッダのあとに空行がありません"},
+    {Message::answer_after_end, u"palvane: {0}: text after the answer's empty line is ignored: {1}",
+     u"palvane: {0}: 応答の空行のあとの内容は無視しました: {1}"},
+    {Message::answer_value_without_charset,
+     u"palvane: {0}: err: the answer has a Value but no Charset, so it cannot be decoded",
+     u"palvane: {0}: err: 応答に Value がありますが Charset がないため、文字コードがわかりません"},
+    {Message::answer_charset_case,
+     u"palvane: {0}: err: the answer has a Value but no Charset; header names are "
+     u"case-sensitive, and \"{1}\" is not Charset",
+     u"palvane: {0}: err: 応答に Value がありますが Charset がありません。ヘッダ名は大文字と"
+     u"小文字を区別します（\"{1}\" は Charset ではありません）"},
+    {Message::answer_status, u"palvane: {0}: the module answered \"{1}\"{2}",
+     u"palvane: {0}: モジュールの応答は \"{1}\" です{2}"},
+    {Message::answer_unknown_charset,
+     u"palvane: {0}: Charset \"{1}\" is neither Shift_JIS nor UTF-8; the Value was read as {2}",
+     u"palvane: {0}: Charset \"{1}\" は Shift_JIS でも UTF-8 でもありません。Value は {2} として"
+     u"読みました"},
+    {Message::unknown_command, u"palvane: unknown command \"{0}\"; help lists the commands",
+     u"palvane: \"{0}\" というコマンドはありません。help でコマンドの一覧を表示します"},
+    {Message::unknown_command_near, u"palvane: unknown command \"{0}\"; did you mean \"{1}\"?",
+     u"palvane: \"{0}\" というコマンドはありません。\"{1}\" のことですか？"},
+    {Message::leading_blank,
+     u"palvane: the line begins with a space, so it is ignored; a command starts the line",
+     u"palvane: 行頭に空白があるため無視しました。コマンドは行頭から書きます"},
+    {Message::wrong_separator,
+     u"palvane: unknown command \"{0}\"; only a half-width space separates words (not a tab or a "
+     u"full-width space)",
+     u"palvane: \"{0}\" というコマンドはありません。区切りになるのは半角スペースだけです"
+     u"（タブや全角スペースは区切りになりません）"},
+    {Message::usage_load, u"palvane: usage: load FILE",
+     u"palvane: 使い方: load (SHIORIファイル名)"},
+    {Message::usage_get, u"palvane: usage: get ID [REFERENCE0] [REFERENCE1] ...",
+     u"palvane: 使い方: get (イベントID) (Reference0) (Reference1) ..."},
+    {Message::usage_notify, u"palvane: usage: notify ID [REFERENCE0] [REFERENCE1] ...",
+     u"palvane: 使い方: notify (イベントID) (Reference0) (Reference1) ..."},
+    {Message::trace_on, u"palvane: trace on: every exchange with the module is shown",
+     u"palvane: trace on: モジュールとのやり取りを表示します"},
+    {Message::trace_off, u"palvane: trace off", u"palvane: trace off: 表示をやめます"},
+    {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
+    {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
+     u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},
+    {Message::slow_call, u"palvane: the module's {0} export{1} has not returned after {2} seconds",
+     u"palvane: モジュールの {0} 関数{1}が {2} 秒たっても戻りません"},
+};
+
+static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),
+              "every message has its row");
+
+constexpr bool rows_in_order() {
+  for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+    if (kTexts[i].id != static_cast<Message>(i)) return false;
+  }
+  return true;
+}
+static_assert(rows_in_order(), "the rows follow the enum");
+
+std::u16string fill(std::u16string_view text, std::initializer_list<std::u16string_view> args) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 2 < text.size() && text[i] == u'{' && text[i + 2] == u'}'
+                              ? static_cast<std::size_t>(text[i + 1] - u'0')
+                              : args.size();
+    if (n < args.size()) {
+      out += args.begin()[n];
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string message_in(bool japanese, Message id,
+                          std::initializer_list<std::u16string_view> args) {
+  const Text& text = kTexts[static_cast<std::size_t>(id)];
+  return fill(japanese ? text.japanese : text.english, args);
+}
+
+std::u16string message(Message id, std::initializer_list<std::u16string_view> args) {
+  static const bool japanese = user_reads_japanese();
+  return message_in(japanese, id, args);
+}
+
+void explain(std::u16string_view text) {
+  Terminal& errors = error_terminal();
+  errors.write(text);
+  errors.end_line();
+}

@@ -1,0 +1,67 @@
+// palvane's own words to its user: explanations, hints and warnings, each one
+// line on standard error, in Japanese where the user's language is Japanese
+// and in English otherwise. Standard output never carries them.
+// Naming: everything here is new, so snake_case.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum class Message {
+  // A failed load: {0} the path tried, {1} the detail.
+  load_no_folder,
+  load_not_found,
+  load_unreadable,
+  load_not_a_library,
+  load_wrong_machine,  // {2}: what this palvane needs
+  load_missing_library,
+  load_folder_not_in_code_page,
+  load_refused,
+  load_missing_export,
+  load_no_memory,
+  windows_name_hint,    // follows a load message: {0} the name to try
+  load_returned_false,  // {0} the module's name
+  trace_load,           // {0} path, {1} directory, {2} its length, {3} what load returned
+  // An answer that is not a plain success: {0} the request's ID.
+  answer_empty,
+  answer_no_block,  // {1} the length the module reported
+  answer_negative_length,
+  answer_zero_byte,       // {1} where the zero byte is
+  answer_no_status_line,  // {1} the line
+  answer_no_crlf,
+  answer_header_without_colon,
+  answer_no_empty_line,
+  answer_after_end,
+  answer_value_without_charset,
+  answer_charset_case,     // {1} the header that is Charset in another letter case
+  answer_status,           // {1} the status line, {2} ErrorLevel and ErrorDescription when sent
+  answer_unknown_charset,  // {1} the Charset, {2} what it was read as
+  // The prompt.
+  unknown_command,       // {0} the word
+  unknown_command_near,  // {0} the word, {1} the command it is close to
+  leading_blank,
+  wrong_separator,  // {0} the word
+  usage_load,
+  usage_get,
+  usage_notify,
+  trace_on,
+  trace_off,
+  // Calls into the module: {0} the export, {1} during_request or nothing.
+  during_request,  // {0} the ID
+  crashed,         // the cause follows it
+  slow_call,       // {2} seconds
+  count_
+};
+
+// The message in the user's language, with {0}, {1}, ... replaced by `args`.
+std::u16string message(Message id, std::initializer_list<std::u16string_view> args = {});
+std::u16string message_in(bool japanese, Message id,
+                          std::initializer_list<std::u16string_view> args = {});
+
+// Writes `text` as one line on standard error.
+void explain(std::u16string_view text);
+
+// Code page 932 on Windows; a locale (LC_ALL, else LC_MESSAGES, else LANG)
+// starting with "ja" on POSIX.
+bool user_reads_japanese();

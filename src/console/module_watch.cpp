@@ -1,0 +1,94 @@
+#include "console/module_watch.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "console/crash_report.h"
+#include "console/messages.h"
+#include "console/terminal.h"
+#include "text/text.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// " (request ID ...)" for a request; nothing for the other calls.
+std::u16string during(std::string_view export_name, std::u16string_view id) {
+  return export_name == "request" ? message(Message::during_request, {id}) : std::u16string();
+}
+
+// Looks at the call under way a few times a second; a call only sets a few
+// fields, so a fast module pays for no thread switch.
+class SlowCallWatcher {
+ public:
+  SlowCallWatcher() : thread_([this] { run(); }) {}
+  ~SlowCallWatcher() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  SlowCallWatcher(const SlowCallWatcher&) = delete;
+  SlowCallWatcher& operator=(const SlowCallWatcher&) = delete;
+
+  void begin(const ModuleCall& call) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    export_name_ = call.export_name;
+    id_ = call.id;
+    started_ = Clock::now();
+    active_ = true;
+    told_ = false;
+  }
+
+  // Waits for a line being written, so that it is not cut by what follows the call.
+  void end() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    active_ = false;
+  }
+
+ private:
+  void run() {
+    constexpr auto kLook = std::chrono::milliseconds(200);
+    constexpr auto kSlow = std::chrono::seconds(kSlowCallSeconds);
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
+      if (!active_ || told_ || Clock::now() - started_ < kSlow) continue;
+      told_ = true;
+      explain(message(Message::slow_call,
+                      {widen(export_name_), during(export_name_, id_), decimal(kSlowCallSeconds)}));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  bool active_ = false;
+  bool told_ = false;
+  const char* export_name_ = "";
+  std::u16string id_;
+  Clock::time_point started_;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+}  // namespace
+
+void watch_module_calls(CShiori& host) {
+  error_terminal();  // made first, so that it outlives the watcher at exit
+  static SlowCallWatcher watcher;
+  install_crash_report();
+  host.set_call_watcher([](const ModuleCall* call) {
+    if (call != nullptr) {
+      arm_crash_report(message(Message::crashed,
+                               {widen(call->export_name), during(call->export_name, call->id)}));
+      watcher.begin(*call);
+    } else {
+      watcher.end();
+      disarm_crash_report();
+    }
+  });
+}
