@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::size_t kShownLine = 80;  // characters of a quoted line of the answer
 
-std::u16string wide(const std::string& bytes) { return sjis_to_utf16(bytes.c_str()); }
+// File names, paths and the loader's words are in the file system's encoding.
+std::u16string wide(const std::string& bytes) { return file_name_to_utf16(bytes.c_str()); }
 
 Message load_message(LoadProblem problem) {
   switch (problem) {

@@ -6,6 +6,7 @@
 @log-lacks slow.log 756e6c6f61640a
 @stderr
 palvane: waiting up to 5 s for the module's call to return, then unloading it
+palvane: the module's request export (request ID "stuck") has not returned after 2 seconds
 palvane: the module's call did not return: ending without calling its unload
 @end
 @input

@@ -1,6 +1,10 @@
 # a Japanese module name as the argument and typed after load loads and prints back as typed, a missing one too
 @module recorder 日本語.dll
 @args 日本語.dll
+@stderr
+@posix palvane: cannot load {work}/無い.dll: no such file; on this system give the module built for it, a .so file (such as 無い.so)
+@windows palvane: {work}\無い.dll を読み込めません: ファイルがありません
+@end
 @input
 load 日本語.dll
 load 無い.dll

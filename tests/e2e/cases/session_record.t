@@ -37,6 +37,14 @@ x
 
 * SHIORIを破棄しました *
 @end
+@stderr
+@posix palvane: the line begins with a space, so it is ignored; a command starts the line
+@windows palvane: 行頭に空白があるため無視しました。コマンドは行頭から書きます
+@posix palvane: trace on: every exchange with the module is shown
+@windows palvane: trace on: モジュールとのやり取りを表示します
+@posix palvane: trace off
+@windows palvane: trace off: 表示をやめます
+@end
 @input
 get OnTest ">answer"
  help
