@@ -3,6 +3,7 @@
 #include "console/checking.h"
 #include "console/commands.h"
 #include "console/ending.h"
+#include "console/messages.h"
 #include "console/module_watch.h"
 #include "console/options.h"
 #include "console/session_file.h"
@@ -18,8 +19,6 @@ constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
 constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
 constexpr char16_t kPrompt[] = u">";
 constexpr char16_t kDelimiter[] = u" ";
-constexpr char16_t kOutputGone[] =
-    u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended";
 
 // --help, --version, an unknown option and a usage mistake end the run
 // before anything loads; true with the exit status when one of them did.
@@ -113,8 +112,7 @@ int run_console(int argc, char** argv) {
   unload_if_loaded(session);
   begin_exit();
   if (!output_works) {
-    error_terminal().write(kOutputGone);
-    error_terminal().end_line();
+    explain(message(Message::output_gone));
     return 1;
   }
   if (!options.replay) Sleep(1000);

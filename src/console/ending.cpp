@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 
 #include "console/commands.h"
-#include "console/terminal.h"
+#include "console/messages.h"
+#include "text/text.h"
 
 namespace {
 
@@ -15,20 +15,6 @@ std::atomic<int> g_phase{kRunning};
 // Long enough for an ordinary request, short enough that nobody reaches for
 // the kill command.
 constexpr std::chrono::seconds kCallWait{5};
-
-constexpr char16_t kWaiting[] =
-    u"palvane: waiting up to 5 s for the module's call to return, then unloading it";
-constexpr char16_t kNotUnloaded[] =
-    u"palvane: the module's call did not return: ending without calling its unload";
-constexpr char16_t kEndedAtOnce[] = u"palvane: ended at once: the module's unload was not called";
-
-// Two events may report at once, each on its own thread.
-void print_error(std::u16string_view text) {
-  static std::mutex one_at_a_time;
-  std::lock_guard<std::mutex> lock(one_at_a_time);
-  error_terminal().write(text);
-  error_terminal().end_line();
-}
 
 [[noreturn]] void wait_for_the_end() {
   for (;;) Sleep(60 * 1000);
@@ -40,7 +26,7 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   const bool close = dwCtrlType == CTRL_CLOSE_EVENT;
   int phase = kRunning;
   if (!g_phase.compare_exchange_strong(phase, kEnding)) {
-    if (phase == kEnding && !close) print_error(kEndedAtOnce);
+    if (phase == kEnding && !close) explain(message(Message::ending_at_once));
     return FALSE;  // the system ends the process
   }
   shiori.close_gate();
@@ -49,8 +35,8 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
     return TRUE;
   }
   if (!shiori.unload_within(std::chrono::milliseconds(0))) {
-    print_error(kWaiting);
-    if (!shiori.unload_within(kCallWait)) print_error(kNotUnloaded);
+    explain(message(Message::ending_waiting, {decimal(kCallWait.count())}));
+    if (!shiori.unload_within(kCallWait)) explain(message(Message::ending_not_unloaded));
   }
   return FALSE;
 }

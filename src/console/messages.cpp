@@ -2,6 +2,7 @@
 #include "console/messages.h"
 
 #include <iterator>
+#include <mutex>
 
 #include "console/terminal.h"
 
@@ -117,6 +118,17 @@ constexpr Text kTexts[] = {
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},
     {Message::slow_call, u"palvane: the module's {0} export{1} has not returned after {2} seconds",
      u"palvane: モジュールの {0} 関数{1}が {2} 秒たっても戻りません"},
+    {Message::ending_waiting,
+     u"palvane: waiting up to {0} s for the module's call to return, then unloading it",
+     u"palvane: モジュールの呼び出しが戻るのを最大 {0} 秒待ってから unload します"},
+    {Message::ending_not_unloaded,
+     u"palvane: the module's call did not return: ending without calling its unload",
+     u"palvane: モジュールの呼び出しが戻りません。unload を呼ばずに終了します"},
+    {Message::ending_at_once, u"palvane: ended at once: the module's unload was not called",
+     u"palvane: すぐに終了しました。モジュールの unload は呼んでいません"},
+    {Message::output_gone,
+     u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended",
+     u"palvane: 標準出力に書き込めなくなったため、モジュールを unload して終了しました"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),
@@ -161,6 +173,8 @@ std::u16string message(Message id, std::initializer_list<std::u16string_view> ar
 }
 
 void explain(std::u16string_view text) {
+  static std::mutex one_at_a_time;
+  std::lock_guard<std::mutex> lock(one_at_a_time);
   Terminal& errors = error_terminal();
   errors.write(text);
   errors.end_line();

@@ -51,6 +51,11 @@ enum class Message {
   during_request,  // {0} the ID
   crashed,         // the cause follows it
   slow_call,       // {2} seconds
+  // The ways out.
+  ending_waiting,       // {0} seconds
+  ending_not_unloaded,
+  ending_at_once,
+  output_gone,
   count_
 };
 
@@ -59,7 +64,8 @@ std::u16string message(Message id, std::initializer_list<std::u16string_view> ar
 std::u16string message_in(bool japanese, Message id,
                           std::initializer_list<std::u16string_view> args = {});
 
-// Writes `text` as one line on standard error.
+// Writes `text` as one line on standard error; lines from several threads
+// (the prompt, the call watcher, control events) do not mix.
 void explain(std::u16string_view text);
 
 // Code page 932 on Windows; a locale (LC_ALL, else LC_MESSAGES, else LANG)

@@ -6,7 +6,8 @@
 @log-has slow.log 7265717565737420736c6f770a756e6c6f61640a
 @log-lacks slow.log 72657175657374206166746572
 @stderr
-palvane: waiting up to 5 s for the module's call to return, then unloading it
+@posix palvane: waiting up to 5 s for the module's call to return, then unloading it
+@windows palvane: モジュールの呼び出しが戻るのを最大 5 秒待ってから unload します
 @end
 @input
 get slow
