@@ -166,6 +166,7 @@ void cmdShioriUnLoad(Session& session) {
 
 void cmdHelp() {
   print_line(kHelpHeading);
+  terminal().flush();
   Sleep(500);
   for (const Command& command : kCommands) print_line(command.help);
 }

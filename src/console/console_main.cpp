@@ -86,6 +86,7 @@ int run_console(int argc, char** argv) {
     error_terminal().end_line();
     return 1;
   }
+  terminal().flush();  // the farewell shows before the pause
   Sleep(1000);
   return 0;
 }

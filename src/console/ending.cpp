@@ -37,6 +37,7 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   int phase = kRunning;
   if (!g_phase.compare_exchange_strong(phase, kEnding)) {
     if (phase == kEnding && !close) print_error(kEndedAtOnce);
+    terminal().flush();
     return FALSE;  // the system ends the process
   }
   shiori.close_gate();
@@ -48,6 +49,8 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
     print_error(kWaiting);
     if (!shiori.unload_within(kCallWait)) print_error(kNotUnloaded);
   }
+  // What the program printed shows before the process ends.
+  terminal().flush();
   return FALSE;
 }
 

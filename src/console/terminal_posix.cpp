@@ -1,5 +1,8 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
-// the locale names none), converted with iconv descriptors opened once.
+// the locale names none). UTF-8 is converted in place, any other encoding with
+// iconv descriptors opened once; both give the same bytes. Output to a
+// terminal is written line by line, to a pipe or a file in large blocks, and
+// always before we wait for input.
 #include <langinfo.h>
 #include <locale.h>
 #include <fcntl.h>
@@ -7,10 +10,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -36,6 +43,9 @@ void wait_ready(int fd, short events) {
   while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
   }
 }
+
+// Output waiting in a pipe or file buffer is written once it reaches this.
+constexpr std::size_t kBlock = 65536;
 
 bool would_block() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
@@ -63,26 +73,53 @@ struct Terminal::Impl {
   Impl(std::FILE* in, std::FILE* out)
       : in_fd(fileno(in)),
         out_fd(fileno(out)),
+        // Standard error is written at once, as C's is.
+        by_line(isatty(out_fd) || out == stderr),
         codeset(locale_codeset()),
+        utf8(codeset == "UTF-8"),
         decoder(kWide, codeset.c_str()),
         encoder(codeset.c_str(), kWide) {}
 
   void decode(const std::string& bytes, std::u16string& line) {
+    line.clear();
+    if (utf8) {
+      append_utf8_as_utf16(bytes.data(), bytes.size(), line);
+      return;
+    }
     std::string wide;
     decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
     line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
   }
 
+  void encode(std::u16string_view text) {
+    if (utf8) {
+      append_utf16_as_utf8(text.data(), text.size(), '?', output);
+      return;
+    }
+    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
+                        output);
+  }
+
   int in_fd;
   int out_fd;
+  bool by_line;
   std::string codeset;
+  bool utf8;
   Iconv decoder;
   Iconv encoder;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
+  std::string line_bytes;  // the line being taken, kept for its storage
+  // Output is also flushed from the close handler's thread.
+  std::mutex output_mutex;
   std::string output;  // encoded, not yet written
   bool broken = false;
+
+  void write_output() {
+    if (!broken && !write_all(out_fd, output)) broken = true;
+    output.clear();
+  }
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
@@ -108,27 +145,41 @@ bool Terminal::read_line(std::u16string& line) {
       return true;
     }
   };
-  std::string bytes;
-  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  t.decode(bytes, line);
+  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
+  t.decode(t.line_bytes, line);
+  // A very long line's storage goes back rather than staying for short ones.
+  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
+  if (t.input_pos == t.input.size() && t.input.capacity() > 4 * kBlock) {
+    std::string().swap(t.input);
+    t.input_pos = 0;
+  }
   return true;
 }
 
 void Terminal::write(std::u16string_view text) {
   Impl& t = *impl_;
-  t.encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
-                       t.output);
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  // In blocks, so a large text is never held whole a second time.
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), kBlock);
+    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;  // a pair stays together
+    t.encode(text.substr(0, n));
+    text.remove_prefix(n);
+    if (t.output.size() >= kBlock) t.write_output();
+  }
 }
 
 void Terminal::end_line() {
-  impl_->output += '\n';
-  flush();
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.output += '\n';
+  if (t.by_line || t.output.size() >= kBlock) t.write_output();
 }
 
 void Terminal::flush() {
   Impl& t = *impl_;
-  if (!t.broken && !write_all(t.out_fd, t.output)) t.broken = true;
-  t.output.clear();
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.write_output();
 }
 
 bool Terminal::broken() const { return impl_->broken; }
