@@ -17,9 +17,14 @@
 namespace {
 
 using Lock = std::lock_guard<std::recursive_timed_mutex>;
-// The exchange's header map: views into the response block, which stays
-// until the answer is made, so no header is copied.
-using HeaderViews = std::map<std::string_view, std::string_view>;
+
+// The exchange's headers: views into the response block, which stays until
+// the answer is made, so no header is copied. A handful of entries, searched
+// in order; the first of a name counts, as in RequestAnalyze's map.
+struct HeaderViews {
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  void emplace(std::string_view name, std::string_view value) { entries.emplace_back(name, value); }
+};
 
 // Frees a block of global memory that the host owns.
 struct GlobalFreer {
@@ -59,19 +64,51 @@ bool contains(std::string_view text, const char* what) {
 
 // "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
 bool names_utf8(std::string_view value) {
-  std::string lower(value);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return contains(lower, "utf-8");
+  constexpr std::string_view kName = "utf-8";
+  const auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+  };
+  return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
 }
 
 Charset charset_of(const std::string_view* value) {
   return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
 }
 
-const std::string_view* find_header(const HeaderViews& map, const char* name) {
-  const auto it = map.find(name);
-  return it == map.end() ? nullptr : &it->second;
+const std::string_view* find_header(const HeaderViews& map, std::string_view name) {
+  for (const auto& entry : map.entries) {
+    if (entry.first == name) return &entry.second;
+  }
+  return nullptr;
+}
+
+bool is_ascii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// Appends `text` in `charset` as converting the whole request would: up to
+// its first NUL, where the request then ends (false). ASCII is itself in both
+// charsets.
+bool append_in(Charset charset, std::u16string_view text, std::string& out) {
+  const std::size_t nul = text.find(u'\0');
+  text = text.substr(0, nul);
+  if (is_ascii(text)) {
+    for (const char16_t c : text) out += static_cast<char>(c);
+  } else {
+    const std::u16string piece(text);
+    out += charset == Charset::utf8 ? utf16_to_utf8(piece.c_str()) : utf16_to_sjis(piece.c_str());
+  }
+  return nul == std::u16string_view::npos;
+}
+
+// The ID is in the ANSI code page; ASCII needs no round trip through UTF-16.
+bool append_id(Charset charset, const char* id, std::string& out) {
+  const std::string_view bytes(id);
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; })) {
+    out += bytes;
+    return true;
+  }
+  return append_in(charset, sjis_to_utf16(id), out);
 }
 
 // The response up to its first zero byte, read where the module left it.
@@ -210,7 +247,11 @@ bool CShiori::isexist() {
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 const std::vector<std::u16string>& vecRef) {
   Lock lock(mutex_);
-  return request(compose(getflg, strID, vecRef).c_str());
+  try {
+    return guarded_exchange(compose(getflg, strID, vecRef));
+  } catch (const std::bad_alloc&) {
+    return std::u16string(kAnswerErr);
+  }
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) {
@@ -225,41 +266,44 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
   return request(getflg, strID, vecRef);
 }
 
-std::u16string CShiori::compose(bool getflg, const char* strID,
-                                const std::vector<std::u16string>& vecRef) {
-  std::u16string text = getflg ? u"GET" : u"NOTIFY";
-  text += u" SHIORI/3.0\r\nCharset: ";
-  text += charset_name(charset_);
-  text += u"\r\nSecurityLevel: local\r\n";
-  text += u"ID: ";
-  text += sjis_to_utf16(strID);
+std::string CShiori::compose(bool getflg, const char* strID,
+                             const std::vector<std::u16string>& vecRef) {
+  const Charset charset = charset_;
+  std::string text = getflg ? "GET" : "NOTIFY";
+  text += " SHIORI/3.0\r\nCharset: ";
+  append_in(charset, charset_name(charset), text);
+  text += "\r\nSecurityLevel: local\r\nID: ";
+  // A NUL ends the request text, and so what is sent, where it stands.
+  if (!append_id(charset, strID, text)) return text;
   for (std::size_t n = 0; n < vecRef.size(); ++n) {
-    text += u"\r\nReference";
-    text += decimal(n);
-    text += u": ";
-    text += vecRef[n];
+    text += "\r\nReference";
+    text += std::to_string(n);
+    text += ": ";
+    if (!append_in(charset, vecRef[n], text)) return text;
   }
-  text += u"\r\nSender: ";
-  text += sender_;
-  text += u"\r\n\r\n";
+  text += "\r\nSender: ";
+  if (!append_in(charset, sender_, text)) return text;
+  text += "\r\n\r\n";
   return text;
 }
 
 std::u16string CShiori::request(const char16_t* ps) {
   Lock lock(mutex_);
-  // Nothing to call: a failed load, no module at all, or the way out begun.
-  if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
   try {
-    return exchange(ps);
+    return guarded_exchange(charset_ == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps));
   } catch (const std::bad_alloc&) {
     return std::u16string(kAnswerErr);
   }
 }
 
-std::u16string CShiori::exchange(const char16_t* ps) {
+std::u16string CShiori::guarded_exchange(const std::string& bytes) {
+  // Nothing to call: a failed load, no module at all, or the way out begun.
+  if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
+  return exchange(bytes);
+}
+
+std::u16string CShiori::exchange(const std::string& bytes) {
   const Charset sent_charset = charset_;
-  const std::string bytes =
-      sent_charset == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
   if (block == nullptr) return std::u16string(kAnswerErr);

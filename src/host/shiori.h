@@ -86,8 +86,10 @@ class CShiori {
   std::string module_path();
 
  private:
-  std::u16string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
-  std::u16string exchange(const char16_t* ps);
+  // The request's bytes in the current charset, composed without a wide copy.
+  std::string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  std::u16string guarded_exchange(const std::string& bytes);
+  std::u16string exchange(const std::string& bytes);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
   bool attach(const char* filename, std::string directory);
