@@ -1,5 +1,7 @@
 #include "console/commands.h"
 
+#include <utility>
+
 #include "console/ending.h"
 #include "console/terminal.h"
 #include "console/trace.h"
@@ -56,7 +58,7 @@ Next send(Session& session, Tokens& tokens, bool getflg) {
   if (!session.host.isexist()) return Next::prompt;
   const std::string id = utf16_to_sjis(tokens[1].c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  const std::u16string answer = session.host.request(getflg, id.c_str(), tokens);
+  const std::u16string answer = session.host.request(getflg, id.c_str(), std::move(tokens));
   stop_if_ending();  // an answer refused on the way out is no answer
   print_line(answer);
   return Next::prompt;

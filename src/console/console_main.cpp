@@ -14,6 +14,7 @@ constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
 constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
 constexpr char16_t kPrompt[] = u">";
 constexpr char16_t kDelimiter[] = u" ";
+constexpr std::size_t kLongLine = 65536;
 constexpr char16_t kOutputGone[] =
     u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended";
 
@@ -55,6 +56,8 @@ bool prompt_loop(Session& session) {
       return true;
     }
     str_split(line, kDelimiter, tokens);
+    // The tokens hold the text now; a long line's storage goes back.
+    if (line.size() > kLongLine) std::u16string().swap(line);
     str_dq_fix(tokens, kDelimiter);
     if (dispatch(session, tokens) == Next::exit) return true;
   }

@@ -146,13 +146,13 @@ bool Terminal::read_line(std::u16string& line) {
     }
   };
   if (!next_line(t.input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  t.decode(t.line_bytes, line);
   // A very long line's storage goes back rather than staying for short ones.
-  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
   if (t.input_pos == t.input.size() && t.input.capacity() > 4 * kBlock) {
     std::string().swap(t.input);
     t.input_pos = 0;
   }
+  t.decode(t.line_bytes, line);
+  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
   return true;
 }
 

@@ -1,10 +1,16 @@
 // The console on Windows. A real console is read and written as UTF-16, so
 // every character shows whatever the code page; redirected input and output
 // are bytes in the ANSI code page, with CR LF line ends as a console program's.
+// Output to a console is written line by line, to a pipe or a file in large
+// blocks, and always before we wait for input.
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <mutex>
+
 #include "console/terminal.h"
+#include "text/text.h"
 
 namespace {
 
@@ -16,6 +22,9 @@ bool is_console(HANDLE h) {
 }
 
 // False when the bytes cannot be written at all.
+// Output waiting in a pipe or file buffer is written once it reaches this.
+constexpr std::size_t kBlock = 65536;
+
 bool write_all(HANDLE h, const char* p, DWORD left) {
   while (left > 0) {
     DWORD written = 0;
@@ -33,7 +42,9 @@ struct Terminal::Impl {
       : in(os_handle(in_file)),
         out(os_handle(out_file)),
         in_console(is_console(in)),
-        out_console(is_console(out)) {}
+        out_console(is_console(out)),
+        // Standard error is written at once, as C's is.
+        by_line(out_console || out_file == stderr) {}
 
   // Fills one of the two input buffers; false at end of input.
   bool read_more() {
@@ -51,24 +62,32 @@ struct Terminal::Impl {
     return true;
   }
 
+  // A byte gives at most one unit, so one call does.
   void decode(const std::string& bytes, std::u16string& line) {
     line.clear();
     if (bytes.empty()) return;
     const int size = static_cast<int>(bytes.size());
-    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    line.resize(static_cast<std::size_t>(n));
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(line.data()), n);
+    line.resize(bytes.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size,
+                                      reinterpret_cast<LPWSTR>(line.data()), size);
+    line.resize(static_cast<std::size_t>(std::max(n, 0)));
   }
 
+  // Each LF becomes CR LF; the text between is converted as it lies.
   void encode(std::u16string_view text) {
-    std::u16string crlf;
-    for (char16_t c : text) {
-      if (c == u'\n') crlf += u'\r';
-      crlf += c;
+    while (!text.empty()) {
+      const std::size_t lf = text.find(u'\n');
+      encode_piece(text.substr(0, lf));
+      if (lf == std::u16string_view::npos) return;
+      byte_output += "\r\n";
+      text.remove_prefix(lf + 1);
     }
-    if (crlf.empty()) return;
-    auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
-    const int size = static_cast<int>(crlf.size());
+  }
+
+  void encode_piece(std::u16string_view piece) {
+    if (piece.empty()) return;
+    auto wide = reinterpret_cast<LPCWSTR>(piece.data());
+    const int size = static_cast<int>(piece.size());
     // The ANSI code page's own default character stands in for what it lacks.
     const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
     const std::size_t at = byte_output.size();
@@ -76,14 +95,32 @@ struct Terminal::Impl {
     WideCharToMultiByte(CP_ACP, 0, wide, size, &byte_output[at], n, nullptr, nullptr);
   }
 
+  void write_output() {
+    if (!wide_output.empty()) {
+      DWORD written = 0;
+      WriteConsoleW(out, wide_output.data(), static_cast<DWORD>(wide_output.size()), &written,
+                    nullptr);
+      wide_output.clear();
+    }
+    if (!broken && !write_all(out, byte_output.data(), static_cast<DWORD>(byte_output.size())))
+      broken = true;
+    byte_output.clear();
+  }
+
+  std::size_t pending() const { return wide_output.size() + byte_output.size(); }
+
   HANDLE in;
   HANDLE out;
   bool in_console;
   bool out_console;
+  bool by_line;
   std::string byte_input;
   std::u16string wide_input;
   std::size_t input_pos = 0;
   bool input_ended = false;
+  std::string line_bytes;  // the line being taken, kept for its storage
+  // Output is also flushed from the close handler's thread.
+  std::mutex output_mutex;
   std::string byte_output;
   std::u16string wide_output;
   bool broken = false;
@@ -94,40 +131,46 @@ Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>
 Terminal::~Terminal() { flush(); }
 
 bool Terminal::read_line(std::u16string& line) {
-  flush();
   Impl& t = *impl_;
+  // The prompt must show before we wait; a line already read needs no wait.
+  const bool line_ready = t.in_console ? t.wide_input.find(u'\n', t.input_pos) != std::u16string::npos
+                                       : t.byte_input.find('\n', t.input_pos) != std::string::npos;
+  if (!line_ready) flush();
   auto read_more = [&t] { return t.read_more(); };
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
-  std::string bytes;
-  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  t.decode(bytes, line);
+  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
+  t.decode(t.line_bytes, line);
   return true;
 }
 
 void Terminal::write(std::u16string_view text) {
-  if (impl_->out_console) {
-    impl_->wide_output.append(text);
-  } else {
-    impl_->encode(text);
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  if (t.out_console) {
+    t.wide_output.append(text);
+    return;
+  }
+  // In blocks, so a large text is never held whole a second time.
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), kBlock);
+    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;  // a pair stays together
+    t.encode(text.substr(0, n));
+    text.remove_prefix(n);
+    if (t.byte_output.size() >= kBlock) t.write_output();
   }
 }
 
 void Terminal::end_line() {
   write(u"\n");
-  flush();
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  if (t.by_line || t.pending() >= kBlock) t.write_output();
 }
 
 void Terminal::flush() {
   Impl& t = *impl_;
-  if (!t.wide_output.empty()) {
-    DWORD written = 0;
-    WriteConsoleW(t.out, t.wide_output.data(), static_cast<DWORD>(t.wide_output.size()), &written,
-                  nullptr);
-    t.wide_output.clear();
-  }
-  if (!t.broken && !write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size())))
-    t.broken = true;
-  t.byte_output.clear();
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.write_output();
 }
 
 bool Terminal::broken() const { return impl_->broken; }

@@ -254,6 +254,18 @@ std::u16string CShiori::request(bool getflg, const char* strID,
   }
 }
 
+std::u16string CShiori::request(bool getflg, const char* strID,
+                                std::vector<std::u16string>&& vecRef) {
+  Lock lock(mutex_);
+  try {
+    std::string bytes = compose(getflg, strID, vecRef);
+    std::vector<std::u16string>().swap(vecRef);
+    return guarded_exchange(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    return std::u16string(kAnswerErr);
+  }
+}
+
 std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) {
   std::vector<std::u16string> vecRef;
   va_list values;
@@ -296,13 +308,13 @@ std::u16string CShiori::request(const char16_t* ps) {
   }
 }
 
-std::u16string CShiori::guarded_exchange(const std::string& bytes) {
+std::u16string CShiori::guarded_exchange(std::string bytes) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
   if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
-  return exchange(bytes);
+  return exchange(std::move(bytes));
 }
 
-std::u16string CShiori::exchange(const std::string& bytes) {
+std::u16string CShiori::exchange(std::string bytes) {
   const Charset sent_charset = charset_;
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
@@ -314,10 +326,11 @@ std::u16string CShiori::exchange(const std::string& bytes) {
     return std::u16string(kAnswerErr);
   }
   *length = static_cast<long>(bytes.size());
+  const bool watched = static_cast<bool>(observer_);
+  if (!watched) std::string().swap(bytes);  // only a watcher needs them now
 
   // The clock is read only when someone watches.
   using Clock = std::chrono::steady_clock;
-  const bool watched = static_cast<bool>(observer_);
   const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
   HGLOBAL response = fn_request_(block, length);  // the request block is the module's now
   const Clock::duration took = watched ? Clock::now() - start : Clock::duration();
