@@ -26,7 +26,7 @@ def run(command, stdin_path, stdout_path):
 
 def write_input(path, lines):
     with open(path, "wb") as f:
-        for line in lines:
+        for line in lines():
             f.write(line + b"\n")
     return path
 
@@ -37,7 +37,10 @@ class Bench:
         self.programs = {"palvane": runner + [palvane, module], "floor": runner + [floor, module]}
 
     def both(self, name, lines, floor_lines=None, repeat=1):
-        """CPU seconds and peak KiB of each program on the same input, best of `repeat`."""
+        """CPU seconds and peak KiB of each program on the same input, best of `repeat`.
+        `lines` is a function giving the lines one by one: a large line held
+        here would count in the peak of every child, which starts as a copy of
+        this process."""
         path = write_input(os.path.join(self.scratch, name + ".in"), lines)
         floor_path = path
         if floor_lines is not None:
@@ -66,7 +69,8 @@ def per_line(bench):
     """Instructions per scripted line: the difference of two runs, so start-up drops out."""
     counts = {}
     for n in (10_000, 20_000):
-        path = write_input(os.path.join(bench.scratch, f"count-{n}.in"), [b"get OnX abc"] * n)
+        path = write_input(os.path.join(bench.scratch, f"count-{n}.in"),
+                           lambda: (b"get OnX abc" for _ in range(n)))
         for program, command in bench.programs.items():
             counts[program, n] = instructions(command, path, bench.scratch)
     return {p: (counts[p, 20_000] - counts[p, 10_000]) / 10_000 for p in bench.programs}
@@ -87,7 +91,7 @@ def main():
     print("|---|---|---|---|---|---|")
 
     lines = 1_000_000 if native else 200_000
-    r = bench.both("scripted", [b"get OnX abc"] * lines)
+    r = bench.both("scripted", lambda: (b"get OnX abc" for _ in range(lines)))
     p, f = (lines / r[k][0] for k in ("palvane", "floor"))
     ratio = f / p
     target = "<= 4x CPU" + (", >= 1M lines/s" if native else "")
@@ -103,7 +107,7 @@ def main():
     for what, make in (("Reference0", lambda n: b"get OnX " + b"a" * n),
                        ("Value", lambda n: b"get scale " + str(n).encode())):
         for size, count in ((64 << 10, 1024), (64 * MIB, 1)):
-            r = bench.both(f"{what}-{size}", [make(size)] * count)
+            r = bench.both(f"{what}-{size}", lambda: (make(size) for _ in range(count)))
             ns = {k: r[k][0] * 1e9 / (size * count) for k in r}
             peak = {k: r[k][1] * 1024 / size for k in r}
             per_byte[what, size] = ns["palvane"]
@@ -123,7 +127,8 @@ def main():
 
     # Start-up: palvane to its first prompt (its probes of the module
     # included), the floor to its first answer; best of several runs.
-    r = bench.both("startup", [], floor_lines=[b"get version x"], repeat=5 if native else 3)
+    r = bench.both("startup", lambda: [], floor_lines=lambda: [b"get version x"],
+                   repeat=5 if native else 3)
     p, f = r["palvane"][0] * 1e3, r["floor"][0] * 1e3
     row("start-up to the first prompt / answer", f"{p:.1f} ms", f"{f:.1f} ms", f"{p / f:.1f}x",
         "<= 1.5x", p <= 1.5 * f)
