@@ -3,7 +3,6 @@
 #include "host/shiori.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
@@ -17,6 +16,9 @@
 namespace {
 
 using Lock = std::lock_guard<std::recursive_timed_mutex>;
+
+// A Reference this long is freed once composed, when the caller lets it go.
+constexpr std::size_t kLargeText = 65536;
 
 // The exchange's headers: views into the response block, which stays until
 // the answer is made, so no header is copied. A handful of entries, searched
@@ -65,9 +67,7 @@ bool contains(std::string_view text, const char* what) {
 // "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
 bool names_utf8(std::string_view value) {
   constexpr std::string_view kName = "utf-8";
-  const auto same = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-  };
+  const auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b; };
   return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
 }
 
@@ -259,7 +259,10 @@ std::u16string CShiori::request(bool getflg, const char* strID,
   Lock lock(mutex_);
   try {
     std::string bytes = compose(getflg, strID, vecRef);
-    std::vector<std::u16string>().swap(vecRef);
+    // Short ones keep their storage for the caller's next use.
+    for (std::u16string& ref : vecRef) {
+      if (ref.size() > kLargeText) std::u16string().swap(ref);
+    }
     return guarded_exchange(std::move(bytes));
   } catch (const std::bad_alloc&) {
     return std::u16string(kAnswerErr);
@@ -281,7 +284,11 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
 std::string CShiori::compose(bool getflg, const char* strID,
                              const std::vector<std::u16string>& vecRef) {
   const Charset charset = charset_;
-  std::string text = getflg ? "GET" : "NOTIFY";
+  std::size_t size = 128 + 24 * vecRef.size();  // the fixed lines and each Reference's name
+  for (const std::u16string& ref : vecRef) size += ref.size();
+  std::string text;
+  text.reserve(size);  // enough for ASCII, which most requests are
+  text += getflg ? "GET" : "NOTIFY";
   text += " SHIORI/3.0\r\nCharset: ";
   append_in(charset, charset_name(charset), text);
   text += "\r\nSecurityLevel: local\r\nID: ";
@@ -345,6 +352,7 @@ std::u16string CShiori::exchange(std::string bytes) {
 
   // Parsed where it lies: a large answer is not copied before it is decoded.
   HeaderViews map;
+  map.entries.reserve(8);
   if (readable) {
     analyze(response_text(response, size), map);
     charset_ = charset_of(find_header(map, "Charset"));
