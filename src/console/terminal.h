@@ -59,6 +59,14 @@ bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more
     if (lf != String::npos) {
       std::size_t end = lf;
       if (end > pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
+      if (pos == 0 && lf + 1 == buffer.size()) {
+        // The line is all there is: the two trade storage, so a long line is
+        // not held twice.
+        line.swap(buffer);
+        line.resize(end);
+        buffer.clear();
+        return true;
+      }
       line.assign(buffer, pos, end - pos);
       pos = lf + 1;
       return true;

@@ -93,7 +93,9 @@ bool append_in(Charset charset, std::u16string_view text, std::string& out) {
   const std::size_t nul = text.find(u'\0');
   text = text.substr(0, nul);
   if (is_ascii(text)) {
-    for (const char16_t c : text) out += static_cast<char>(c);
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
   } else {
     const std::u16string piece(text);
     out += charset == Charset::utf8 ? utf16_to_utf8(piece.c_str()) : utf16_to_sjis(piece.c_str());
