@@ -110,7 +110,7 @@ def main():
             r = bench.both(f"{what}-{size}", lambda: (make(size) for _ in range(count)))
             ns = {k: r[k][0] * 1e9 / (size * count) for k in r}
             peak = {k: r[k][1] * 1024 / size for k in r}
-            per_byte[what, size] = ns["palvane"]
+            per_byte[what, size] = ns
             label = f"{what} of {size // 1024} KiB x {count}" if count > 1 else f"{what} of {size // MIB} MiB"
             if count > 1:
                 row(label, f"{ns['palvane']:.1f} ns/B", f"{ns['floor']:.1f} ns/B",
@@ -122,13 +122,14 @@ def main():
             row(f"{what} of {size // MIB} MiB, peak memory / size", f"{peak['palvane']:.1f}x",
                 f"{peak['floor']:.1f}x", f"{peak['palvane'] / peak['floor']:.1f}x",
                 f"<= {limit}x the size", peak["palvane"] <= limit)
-        growth = per_byte[what, 64 * MIB] / per_byte[what, 64 << 10]
-        row(f"{what}: per byte at 64 MiB / at 64 KiB", f"{growth:.2f}x", "", "", "<= 1.5x", growth <= 1.5)
+        growth = {k: per_byte[what, 64 * MIB][k] / per_byte[what, 64 << 10][k] for k in ns}
+        row(f"{what}: per byte at 64 MiB / at 64 KiB", f"{growth['palvane']:.1f}x",
+            f"{growth['floor']:.1f}x", "", "<= 1.5x", growth["palvane"] <= 1.5)
 
     # Start-up: palvane to its first prompt (its probes of the module
     # included), the floor to its first answer; best of several runs.
     r = bench.both("startup", lambda: [], floor_lines=lambda: [b"get version x"],
-                   repeat=5 if native else 3)
+                   repeat=10 if native else 3)
     p, f = r["palvane"][0] * 1e3, r["floor"][0] * 1e3
     row("start-up to the first prompt / answer", f"{p:.1f} ms", f"{f:.1f} ms", f"{p / f:.1f}x",
         "<= 1.5x", p <= 1.5 * f)
