@@ -12,6 +12,8 @@
 #include <string.h>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 typedef HMODULE Library;
 #define open_library(path) LoadLibraryA(path)
@@ -35,21 +37,39 @@ typedef int (*UnloadFn)(void);
 
 static const char *charset = "Shift_JIS";
 
-/* Reads one line without its LF (and CR) into *line; 0 at end of input. */
+/* Standard input in blocks; lines are found in the block, as palvane does. */
+static char input[65536];
+static size_t input_pos, input_end;
+
+/* Reads one line without its LF (and a CR before it) into *line; 0 at end of input. */
 static int read_line(char **line, size_t *capacity, size_t *length) {
   size_t n = 0;
+  int any = 0;
   for (;;) {
-    if (*capacity - n < 2) {
-      *capacity = *capacity ? *capacity * 2 : 4096;
+    const char *lf;
+    size_t take;
+    if (input_pos == input_end) {
+      input_end = fread(input, 1, sizeof input, stdin);
+      input_pos = 0;
+      if (input_end == 0) break;
+    }
+    any = 1;
+    lf = memchr(input + input_pos, '\n', input_end - input_pos);
+    take = (size_t)((lf ? lf : input + input_end) - (input + input_pos));
+    if (*capacity < n + take + 1) {
+      while (*capacity < n + take + 1) *capacity = *capacity ? *capacity * 2 : 4096;
       *line = realloc(*line, *capacity);
       if (!*line) return 0;
     }
-    if (!fgets(*line + n, (int)(*capacity - n > 0x40000000 ? 0x40000000 : *capacity - n), stdin)) break;
-    n += strlen(*line + n);
-    if ((*line)[n - 1] == '\n') break;
+    memcpy(*line + n, input + input_pos, take);
+    n += take;
+    input_pos += take;
+    if (lf) {
+      ++input_pos;
+      break;
+    }
   }
-  if (n == 0) return 0;
-  if ((*line)[n - 1] == '\n') --n;
+  if (!any) return 0;
   if (n > 0 && (*line)[n - 1] == '\r') --n;
   (*line)[n] = '\0';
   *length = n;
@@ -118,6 +138,10 @@ int main(int argc, char **argv) {
   load = (LoadFn)find_symbol(lib, "load");
   request = (RequestFn)find_symbol(lib, "request");
   unload = (UnloadFn)find_symbol(lib, "unload");
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY); /* CR LF is taken apart here, as palvane does */
+#endif
+  setvbuf(stdout, NULL, _IOFBF, 65536);
   dir = block_alloc(3);
   memcpy(dir, "./", 3);
   load(dir, 2);

@@ -25,10 +25,29 @@ def run(command, stdin_path, stdout_path):
 
 
 def write_input(path, lines):
-    with open(path, "wb") as f:
-        for line in lines():
-            f.write(line + b"\n")
+    """Written by a child process: a large line made here would raise this
+    process's peak, which every program started later inherits as its own."""
+    pid = os.fork()
+    if pid == 0:
+        with open(path, "wb") as f:
+            for line in lines():
+                f.write(line)
+                f.write(b"\n")
+        os._exit(0)
+    os.waitpid(pid, 0)
     return path
+
+
+def task_clock_ms(command, stdin_path, runs):
+    """Mean CPU time of `runs` runs, by perf stat, which adds nothing of its own."""
+    with open(stdin_path, "rb") as stdin:
+        result = subprocess.run(["perf", "stat", "-x,", "-e", "task-clock", "-r", str(runs)] + command,
+                                stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                text=True, check=True)
+    for line in result.stderr.splitlines():
+        if "task-clock" in line:
+            return float(line.split(",")[0])
+    sys.exit("side_by_side: no task-clock from perf stat")
 
 
 class Bench:
@@ -36,21 +55,12 @@ class Bench:
         self.scratch = scratch
         self.programs = {"palvane": runner + [palvane, module], "floor": runner + [floor, module]}
 
-    def both(self, name, lines, floor_lines=None, repeat=1):
-        """CPU seconds and peak KiB of each program on the same input, best of `repeat`.
-        `lines` is a function giving the lines one by one: a large line held
-        here would count in the peak of every child, which starts as a copy of
-        this process."""
+    def both(self, name, lines):
+        """CPU seconds and peak KiB of each program on the same input; `lines`
+        is a function that gives the lines one by one."""
         path = write_input(os.path.join(self.scratch, name + ".in"), lines)
-        floor_path = path
-        if floor_lines is not None:
-            floor_path = write_input(os.path.join(self.scratch, name + ".floor.in"), floor_lines)
-        result = {}
-        for program, command in self.programs.items():
-            out = os.path.join(self.scratch, f"{name}.{program}.out")
-            runs = [run(command, path if program == "palvane" else floor_path, out) for _ in range(repeat)]
-            result[program] = (min(r[0] for r in runs), max(r[1] for r in runs))
-        return result
+        return {program: run(command, path, os.path.join(self.scratch, f"{name}.{program}.out"))
+                for program, command in self.programs.items()}
 
 
 def instructions(command, stdin_path, scratch):
@@ -127,10 +137,12 @@ def main():
             f"{growth['floor']:.1f}x", "", "<= 1.5x", growth["palvane"] <= 1.5)
 
     # Start-up: palvane to its first prompt (its probes of the module
-    # included), the floor to its first answer; best of several runs.
-    r = bench.both("startup", lambda: [], floor_lines=lambda: [b"get version x"],
-                   repeat=10 if native else 3)
-    p, f = r["palvane"][0] * 1e3, r["floor"][0] * 1e3
+    # included) and on to its end, the floor to its first answer and its end.
+    runs = 20 if native else 5
+    palvane_in = write_input(os.path.join(scratch, "startup.in"), lambda: [])
+    floor_in = write_input(os.path.join(scratch, "startup.floor.in"), lambda: [b"get version x"])
+    p = task_clock_ms(bench.programs["palvane"], palvane_in, runs)
+    f = task_clock_ms(bench.programs["floor"], floor_in, runs)
     row("start-up to the first prompt / answer", f"{p:.1f} ms", f"{f:.1f} ms", f"{p / f:.1f}x",
         "<= 1.5x", p <= 1.5 * f)
 

@@ -139,7 +139,13 @@ bool Terminal::read_line(std::u16string& line) {
   auto read_more = [&t] { return t.read_more(); };
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
   if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
+  // A very long line's storage goes back rather than staying for short ones.
+  if (t.input_pos == t.byte_input.size() && t.byte_input.capacity() > 4 * kBlock) {
+    std::string().swap(t.byte_input);
+    t.input_pos = 0;
+  }
   t.decode(t.line_bytes, line);
+  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
   return true;
 }
 
