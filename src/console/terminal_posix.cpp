@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
@@ -33,6 +34,7 @@ std::string locale_codeset() {
   }
   // The C locale names plain ASCII, which is no choice at all.
   if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  if (codeset == "UTF-8") return codeset;  // converted without iconv: nothing to load
   // An encoding iconv does not know is no better.
   return Iconv(kWide, codeset.c_str()).ok() ? codeset : "UTF-8";
 }
@@ -76,9 +78,11 @@ struct Terminal::Impl {
         // Standard error is written at once, as C's is.
         by_line(isatty(out_fd) || out == stderr),
         codeset(locale_codeset()),
-        utf8(codeset == "UTF-8"),
-        decoder(kWide, codeset.c_str()),
-        encoder(codeset.c_str(), kWide) {}
+        utf8(codeset == "UTF-8") {
+    if (utf8) return;
+    decoder.emplace(kWide, codeset.c_str());
+    encoder.emplace(codeset.c_str(), kWide);
+  }
 
   void decode(const std::string& bytes, std::u16string& line) {
     line.clear();
@@ -87,7 +91,7 @@ struct Terminal::Impl {
       return;
     }
     std::string wide;
-    decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+    decoder->convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
     line.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
   }
 
@@ -96,7 +100,7 @@ struct Terminal::Impl {
       append_utf16_as_utf8(text.data(), text.size(), '?', output);
       return;
     }
-    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
+    encoder->convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
                         output);
   }
 
@@ -105,8 +109,8 @@ struct Terminal::Impl {
   bool by_line;
   std::string codeset;
   bool utf8;
-  Iconv decoder;
-  Iconv encoder;
+  std::optional<Iconv> decoder;  // for any other encoding
+  std::optional<Iconv> encoder;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
