@@ -36,6 +36,11 @@ typedef void *(*RequestFn)(void *, long *);
 typedef int (*UnloadFn)(void);
 
 static const char *charset = "Shift_JIS";
+#ifdef _WIN32
+static const char kLineEnd[] = "\r\n";
+#else
+static const char kLineEnd[] = "\n";
+#endif
 
 /* Standard input in blocks; lines are found in the block, as palvane does. */
 static char input[65536];
@@ -114,7 +119,7 @@ static void print_value(const char *text, long size) {
     if (n > 0 && p[n - 1] == '\r') --n;
     if (n >= 7 && memcmp(p, "Value: ", 7) == 0) {
       fwrite(p + 7, 1, n - 7, stdout);
-      fputc('\n', stdout);
+      fwrite(kLineEnd, 1, sizeof kLineEnd - 1, stdout);
     } else if (n >= 14 && memcmp(p, "Charset: UTF-8", 14) == 0) {
       charset = "UTF-8";
     }
@@ -139,7 +144,9 @@ int main(int argc, char **argv) {
   request = (RequestFn)find_symbol(lib, "request");
   unload = (UnloadFn)find_symbol(lib, "unload");
 #ifdef _WIN32
-  _setmode(_fileno(stdin), _O_BINARY); /* CR LF is taken apart here, as palvane does */
+  /* Line ends are ours to handle, as palvane's are. */
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
 #endif
   setvbuf(stdout, NULL, _IOFBF, 65536);
   dir = block_alloc(3);
