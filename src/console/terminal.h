@@ -3,10 +3,13 @@
 // is substituted, and output goes on.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "text/text.h"
 
 class Terminal {
  public:
@@ -81,5 +84,29 @@ bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more
       buffer.clear();
       return true;
     }
+  }
+}
+
+// After a line is taken and decoded: storage past `limit` goes back once
+// nothing waits in it, so one long line's memory does not stay for the
+// short ones after it.
+inline void let_long_line_go(std::string& input, std::size_t& pos, std::string& line,
+                             std::size_t limit) {
+  if (pos == input.size() && input.capacity() > limit) {
+    std::string().swap(input);
+    pos = 0;
+  }
+  if (line.capacity() > limit) std::string().swap(line);
+}
+
+// Calls `encode` with pieces of `text` of at most `block` units, never parting
+// a surrogate pair, so that a large text is not held whole a second time.
+template <typename Encode>
+void in_blocks(std::u16string_view text, std::size_t block, Encode encode) {
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), block);
+    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;
+    encode(text.substr(0, n));
+    text.remove_prefix(n);
   }
 }

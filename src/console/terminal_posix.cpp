@@ -17,7 +17,6 @@
 
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
-#include "text/text.h"
 #include "text/utf8.h"
 
 namespace {
@@ -150,27 +149,18 @@ bool Terminal::read_line(std::u16string& line) {
     }
   };
   if (!next_line(t.input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  // A very long line's storage goes back rather than staying for short ones.
-  if (t.input_pos == t.input.size() && t.input.capacity() > 4 * kBlock) {
-    std::string().swap(t.input);
-    t.input_pos = 0;
-  }
   t.decode(t.line_bytes, line);
-  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
+  let_long_line_go(t.input, t.input_pos, t.line_bytes, 4 * kBlock);
   return true;
 }
 
 void Terminal::write(std::u16string_view text) {
   Impl& t = *impl_;
   const std::lock_guard<std::mutex> lock(t.output_mutex);
-  // In blocks, so a large text is never held whole a second time.
-  while (!text.empty()) {
-    std::size_t n = std::min(text.size(), kBlock);
-    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;  // a pair stays together
-    t.encode(text.substr(0, n));
-    text.remove_prefix(n);
+  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
+    t.encode(piece);
     if (t.output.size() >= kBlock) t.write_output();
-  }
+  });
 }
 
 void Terminal::end_line() {

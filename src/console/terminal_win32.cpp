@@ -10,7 +10,6 @@
 #include <mutex>
 
 #include "console/terminal.h"
-#include "text/text.h"
 
 namespace {
 
@@ -139,13 +138,8 @@ bool Terminal::read_line(std::u16string& line) {
   auto read_more = [&t] { return t.read_more(); };
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
   if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  // A very long line's storage goes back rather than staying for short ones.
-  if (t.input_pos == t.byte_input.size() && t.byte_input.capacity() > 4 * kBlock) {
-    std::string().swap(t.byte_input);
-    t.input_pos = 0;
-  }
   t.decode(t.line_bytes, line);
-  if (t.line_bytes.size() > kBlock) std::string().swap(t.line_bytes);
+  let_long_line_go(t.byte_input, t.input_pos, t.line_bytes, 4 * kBlock);
   return true;
 }
 
@@ -156,14 +150,10 @@ void Terminal::write(std::u16string_view text) {
     t.wide_output.append(text);
     return;
   }
-  // In blocks, so a large text is never held whole a second time.
-  while (!text.empty()) {
-    std::size_t n = std::min(text.size(), kBlock);
-    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;  // a pair stays together
-    t.encode(text.substr(0, n));
-    text.remove_prefix(n);
+  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
+    t.encode(piece);
     if (t.byte_output.size() >= kBlock) t.write_output();
-  }
+  });
 }
 
 void Terminal::end_line() {
