@@ -145,6 +145,10 @@ def main():
     f = task_clock_ms(bench.programs["floor"], floor_in, runs)
     row("start-up to the first prompt / answer", f"{p:.1f} ms", f"{f:.1f} ms", f"{p / f:.1f}x",
         "<= 1.5x", p <= 1.5 * f)
+    if native:
+        p = instructions(bench.programs["palvane"], palvane_in, scratch)
+        f = instructions(bench.programs["floor"], floor_in, scratch)
+        row("start-up instructions (callgrind)", f"{p:,}", f"{f:,}", f"{p / f:.1f}x", "", None)
 
 
 if __name__ == "__main__":
