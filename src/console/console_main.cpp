@@ -1,5 +1,7 @@
 #include "console/console_main.h"
 
+#include <utility>
+
 #include "console/commands.h"
 #include "console/ending.h"
 #include "console/options.h"
@@ -55,7 +57,7 @@ bool prompt_loop(Session& session) {
       cmdEndAA();
       return true;
     }
-    str_split(line, kDelimiter, tokens);
+    str_split(std::move(line), kDelimiter, tokens);
     // The tokens hold the text now; a long line's storage goes back.
     if (line.size() > kLongLine) std::u16string().swap(line);
     str_dq_fix(tokens, kDelimiter);
