@@ -60,7 +60,7 @@ TEST(Tokenizer, SplitTokensJoinBackToTheLine) {
 // The prompt hands its line over; a long last token then takes the line's
 // storage, and the tokens must be those of the copying split.
 TEST(Tokenizer, HandedOverLineSplitsAlike) {
-  const std::u16string long_word(70000, u'a');
+  const std::u16string long_word((1 << 20) + 10, u'a');
   const std::u16string lines[] = {u"get x y", u"get x " + long_word, u"get \"x " + long_word,
                                   u"get  " + long_word + u" ", u"get " + long_word + u" z",
                                   long_word};
