@@ -20,10 +20,10 @@ bool is_console(HANDLE h) {
   return GetConsoleMode(h, &mode) != 0;
 }
 
-// False when the bytes cannot be written at all.
 // Output waiting in a pipe or file buffer is written once it reaches this.
 constexpr std::size_t kBlock = 65536;
 
+// False when the bytes cannot be written at all.
 bool write_all(HANDLE h, const char* p, DWORD left) {
   while (left > 0) {
     DWORD written = 0;
