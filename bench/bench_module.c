@@ -4,12 +4,23 @@
  * that the module itself costs as little as it can:
  *   ID: small                      a 100-byte Value
  *   ID: scale, Reference0: N       a Value of N bytes of Japanese text
- * Anything else gets 204 No Content.
+ *   any other ID with a Reference0  that Reference0 as the Value (an echo)
+ * Anything else gets 204 No Content. It builds for Windows too, where blocks
+ * are global memory.
  */
 #include <stdlib.h>
 #include <string.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#define EXPORT __declspec(dllexport)
+#define block_alloc(size) GlobalAlloc(GMEM_FIXED, (size))
+#define block_free(block) GlobalFree(block)
+#else
 #define EXPORT __attribute__((visibility("default")))
+#define block_alloc(size) malloc(size)
+#define block_free(block) free(block)
+#endif
 
 static const char kHead[] = "SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nSender: bench\r\nValue: ";
 static const char kTail[] = "\r\n\r\n";
@@ -48,15 +59,19 @@ static void fill_text(char *out, size_t size) {
   memset(out + pos, '!', size - pos);
 }
 
-static void *answer(size_t value_size, long *len) {
+/* A 200 answer with a Value of `value_size` bytes: `echo` when given, else kana. */
+static void *answer(size_t value_size, const char *echo, long *len) {
   size_t head = sizeof kHead - 1, tail = sizeof kTail - 1;
-  char *block = malloc(head + value_size + tail);
+  char *block = block_alloc(head + value_size + tail);
   if (!block) {
     *len = 0;
     return NULL;
   }
   memcpy(block, kHead, head);
-  fill_text(block + head, value_size);
+  if (echo)
+    memcpy(block + head, echo, value_size);
+  else
+    fill_text(block + head, value_size);
   memcpy(block + head + value_size, kTail, tail);
   *len = (long)(head + value_size + tail);
   return block;
@@ -64,7 +79,7 @@ static void *answer(size_t value_size, long *len) {
 
 EXPORT int load(void *h, long len) {
   (void)len;
-  free(h);
+  block_free(h);
   return 1;
 }
 
@@ -77,17 +92,22 @@ EXPORT void *request(void *h, long *len) {
   const char *ref = header(text, size, "Reference0: ", &ref_length);
   size_t value_size = 0;
   int known = 0;
+  void *echo;
   if (id && id_length == 5 && memcmp(id, "small", 5) == 0) {
     value_size = 100;
     known = 1;
   } else if (id && id_length == 5 && memcmp(id, "scale", 5) == 0 && ref) {
     value_size = (size_t)strtoull(ref, NULL, 10); /* the line ends in CR: strtoull stops there */
     known = 1;
+  } else if (id && ref) {
+    echo = answer(ref_length, ref, len);
+    block_free(h);
+    return echo;
   }
-  free(h);
-  if (known) return answer(value_size, len);
+  block_free(h);
+  if (known) return answer(value_size, NULL, len);
   {
-    char *block = malloc(sizeof kNoContent - 1);
+    char *block = block_alloc(sizeof kNoContent - 1);
     memcpy(block, kNoContent, sizeof kNoContent - 1);
     *len = (long)(sizeof kNoContent - 1);
     return block;

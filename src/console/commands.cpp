@@ -65,7 +65,7 @@ Next send(Session& session, Tokens& tokens, bool getflg) {
   const std::u16string typed_id = tokens[1];
   const std::string id = utf16_to_sjis(typed_id.c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  const std::u16string answer = session.host.request(getflg, id.c_str(), tokens);
+  const std::u16string answer = session.host.request(getflg, id.c_str(), std::move(tokens));
   stop_if_ending();  // an answer refused on the way out is no answer
   print_line(answer);
   explain_answer(session.host.last_answer(), typed_id);
@@ -240,6 +240,7 @@ void cmdShioriUnLoad(Session& session) {
 
 void cmdHelp() {
   print_line(kHelpHeading);
+  terminal().flush();
   if (g_help_pause) Sleep(500);
   for (const Command& command : kCommands) print_line(command.help);
 }

@@ -1,5 +1,7 @@
 #include "console/console_main.h"
 
+#include <utility>
+
 #include "console/checking.h"
 #include "console/commands.h"
 #include "console/ending.h"
@@ -19,6 +21,7 @@ constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
 constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
 constexpr char16_t kPrompt[] = u">";
 constexpr char16_t kDelimiter[] = u" ";
+constexpr std::size_t kLongLine = 65536;
 
 // --help, --version, an unknown option and a usage mistake end the run
 // before anything loads; true with the exit status when one of them did.
@@ -76,7 +79,9 @@ bool prompt_loop(Session& session, Typing& typing) {
       cmdEndAA();
       return true;
     }
-    str_split(line, kDelimiter, tokens);
+    str_split(std::move(line), kDelimiter, tokens);
+    // The tokens hold the text now; a long line's storage goes back.
+    if (line.size() > kLongLine) std::u16string().swap(line);
     str_dq_fix(tokens, kDelimiter);
     if (dispatch(session, tokens) == Next::exit) return true;
   }
@@ -115,6 +120,7 @@ int run_console(int argc, char** argv) {
     explain(message(Message::output_gone));
     return 1;
   }
+  terminal().flush();  // the farewell shows before the pause
   if (!options.replay) Sleep(1000);
   return 0;
 }

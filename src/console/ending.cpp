@@ -5,6 +5,7 @@
 
 #include "console/commands.h"
 #include "console/messages.h"
+#include "console/terminal.h"
 #include "text/text.h"
 
 namespace {
@@ -27,17 +28,21 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   int phase = kRunning;
   if (!g_phase.compare_exchange_strong(phase, kEnding)) {
     if (phase == kEnding && !close) explain(message(Message::ending_at_once));
+    terminal().flush();
     return FALSE;  // the system ends the process
   }
   shiori.close_gate();
   if (close) {
     shiori.unload();  // the close event waits as long as it takes, silently
+    terminal().flush();
     return TRUE;
   }
   if (!shiori.unload_within(std::chrono::milliseconds(0))) {
     explain(message(Message::ending_waiting, {decimal(kCallWait.count())}));
     if (!shiori.unload_within(kCallWait)) explain(message(Message::ending_not_unloaded));
   }
+  // What the program printed shows before the process ends.
+  terminal().flush();
   return FALSE;
 }
 

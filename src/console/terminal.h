@@ -3,12 +3,15 @@
 // is substituted, and output goes on.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/text.h"
 
 class Terminal {
  public:
@@ -91,6 +94,14 @@ bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more
     if (lf != String::npos) {
       std::size_t end = lf;
       if (end > pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
+      if (pos == 0 && lf + 1 == buffer.size()) {
+        // The line is all there is: the two trade storage, so a long line is
+        // not held twice.
+        line.swap(buffer);
+        line.resize(end);
+        buffer.clear();
+        return true;
+      }
       line.assign(buffer, pos, end - pos);
       pos = lf + 1;
       return true;
@@ -105,5 +116,29 @@ bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more
       buffer.clear();
       return true;
     }
+  }
+}
+
+// After a line is taken and decoded: storage past `limit` goes back once
+// nothing waits in it, so one long line's memory does not stay for the
+// short ones after it.
+inline void let_long_line_go(std::string& input, std::size_t& pos, std::string& line,
+                             std::size_t limit) {
+  if (pos == input.size() && input.capacity() > limit) {
+    std::string().swap(input);
+    pos = 0;
+  }
+  if (line.capacity() > limit) std::string().swap(line);
+}
+
+// Calls `encode` with pieces of `text` of at most `block` units, never parting
+// a surrogate pair, so that a large text is not held whole a second time.
+template <typename Encode>
+void in_blocks(std::u16string_view text, std::size_t block, Encode encode) {
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), block);
+    if (n < text.size() && is_high_surrogate(text[n - 1])) ++n;
+    encode(text.substr(0, n));
+    text.remove_prefix(n);
   }
 }

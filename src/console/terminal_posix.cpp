@@ -1,6 +1,8 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
-// the locale names none, CP932 for Shift_JIS), converted with iconv
-// descriptors opened once.
+// the locale names none, CP932 for Shift_JIS). UTF-8 is converted in place,
+// any other encoding with iconv descriptors opened once; both give the same
+// bytes. Output to a terminal is written line by line, to a pipe or a file in
+// large blocks, and always before we wait for input.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,15 +11,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 #include "console/completion.h"
 #include "console/line_editor_posix.h"
 #include "console/terminal.h"
 #include "text/iconv_posix.h"
+#include "text/utf8.h"
 
 namespace {
 
 constexpr const char* kWide = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE";
+
+// Output waiting in a pipe or file buffer is written once it reaches this.
+constexpr std::size_t kBlock = 65536;
 
 // Waits until `fd` is ready, for a stream another program left non-blocking.
 void wait_ready(int fd, short events) {
@@ -47,14 +55,36 @@ bool write_all(int fd, const char* p, std::size_t left) {
 
 // The locale's encoding, found once for every stream.
 struct Codec {
-  std::string codeset = locale_codeset();
-  Iconv decoder{kWide, codeset.c_str()};
-  Iconv encoder{codeset.c_str(), kWide};
+  Codec() {
+    if (utf8) return;
+    decoder.emplace(kWide, codeset.c_str());
+    encoder.emplace(codeset.c_str(), kWide);
+  }
 
   // Appends `text` encoded; what the encoding lacks becomes "?".
   void encode(std::u16string_view text, std::string& out) {
-    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", out);
+    if (utf8) {
+      append_utf16_as_utf8(text.data(), text.size(), '?', out);
+      return;
+    }
+    encoder->convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", out);
   }
+
+  void decode(std::string_view bytes, std::u16string& out) {
+    out.clear();
+    if (utf8) {
+      append_utf8_as_utf16(bytes.data(), bytes.size(), out);
+      return;
+    }
+    std::string wide;
+    decoder->convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+    out.assign(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+  }
+
+  std::string codeset = locale_codeset();
+  bool utf8 = codeset == "UTF-8";
+  std::optional<Iconv> decoder;  // for any other encoding
+  std::optional<Iconv> encoder;
 };
 
 Codec& codec() {
@@ -71,9 +101,9 @@ std::string console_bytes(std::u16string_view text) {
 }
 
 std::u16string console_text(std::string_view bytes) {
-  std::string wide;
-  codec().decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
-  return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+  std::u16string text;
+  codec().decode(bytes, text);
+  return text;
 }
 
 struct Terminal::Impl {
@@ -82,16 +112,27 @@ struct Terminal::Impl {
         out_file(out),
         in_fd(fileno(in)),
         out_fd(fileno(out)),
-        edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1) {}
+        edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1),
+        // Standard error is written at once, as C's is.
+        by_line(isatty(out_fd) || out == stderr) {}
+
+  // The caller holds the output lock.
+  void write_output() {
+    if (!broken && !write_all(out_fd, output.data(), output.size())) broken = true;
+    output.clear();
+  }
 
   // A terminal at both ends: lines are edited. The editor shows the prompt
   // itself, so that it can draw the line again.
   bool read_edited(std::u16string& line) {
-    const std::size_t cut = output.rfind('\n') + 1;  // 0 when there is none
-    const std::string prompt = output.substr(cut);
-    output.erase(cut);
-    if (!broken && !write_all(out_fd, output.data(), output.size())) broken = true;
-    output.clear();
+    std::string prompt;
+    {
+      const std::lock_guard<std::mutex> lock(output_mutex);
+      const std::size_t cut = output.rfind('\n') + 1;  // 0 when there is none
+      prompt = output.substr(cut);
+      output.erase(cut);
+      write_output();
+    }
     if (!editor) {
       editor = std::make_unique<LineEditor>(
           in_file, out_file, history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
@@ -101,7 +142,7 @@ struct Terminal::Impl {
     }
     std::string bytes;
     if (!editor->read(prompt, bytes)) return false;
-    line = console_text(bytes);
+    codec().decode(bytes, line);
     return true;
   }
 
@@ -110,9 +151,13 @@ struct Terminal::Impl {
   int in_fd;
   int out_fd;
   bool edits_lines;
+  bool by_line;
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
+  std::string line_bytes;  // the line being taken, kept for its storage
+  // Output is also flushed from the control handler's thread.
+  std::mutex output_mutex;
   std::string output;  // encoded, not yet written
   bool broken = false;
   std::unique_ptr<LineEditor> editor;  // made at the first edited line
@@ -152,27 +197,34 @@ bool Terminal::read_line(std::u16string& line) {
       return true;
     }
   };
-  std::string bytes;
-  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  line = console_text(bytes);
+  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
+  codec().decode(t.line_bytes, line);
+  let_long_line_go(t.input, t.input_pos, t.line_bytes, 4 * kBlock);
   return true;
 }
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
-  codec().encode(text, impl_->output);
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
+    codec().encode(piece, t.output);
+    if (t.output.size() >= kBlock) t.write_output();
+  });
 }
 
 void Terminal::end_line() {
   if (copy_) copy_(u"\n");
-  impl_->output += '\n';
-  flush();
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.output += '\n';
+  if (t.by_line || t.output.size() >= kBlock) t.write_output();
 }
 
 void Terminal::flush() {
   Impl& t = *impl_;
-  if (!t.broken && !write_all(t.out_fd, t.output.data(), t.output.size())) t.broken = true;
-  t.output.clear();
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.write_output();
 }
 
 bool Terminal::broken() const { return impl_->broken; }

@@ -1,10 +1,14 @@
 // The console on Windows. A real console is read and written as UTF-16, so
 // every character shows whatever the code page; redirected input and output
 // are bytes in the ANSI code page, with CR LF line ends as a console program's.
+// Output to a console is written line by line, to a pipe or a file in large
+// blocks, and always before we wait for input.
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "console/terminal.h"
 
@@ -17,6 +21,9 @@ bool is_console(HANDLE h) {
   return GetConsoleMode(h, &mode) != 0;
 }
 
+// Output waiting in a pipe or file buffer is written once it reaches this.
+constexpr std::size_t kBlock = 65536;
+
 // False when the bytes cannot be written at all.
 bool write_all(HANDLE h, const char* p, DWORD left) {
   while (left > 0) {
@@ -28,21 +35,27 @@ bool write_all(HANDLE h, const char* p, DWORD left) {
   return true;
 }
 
-// Appends `text` in the ANSI code page, whose own default character stands
-// in for what it lacks, with CR LF line ends.
-void encode(std::u16string_view text, std::string& out) {
-  std::u16string crlf;
-  for (char16_t c : text) {
-    if (c == u'\n') crlf += u'\r';
-    crlf += c;
-  }
-  if (crlf.empty()) return;
-  auto wide = reinterpret_cast<LPCWSTR>(crlf.data());
-  const int size = static_cast<int>(crlf.size());
+// Appends `piece` in the ANSI code page, whose own default character stands
+// in for what it lacks.
+void encode_piece(std::u16string_view piece, std::string& out) {
+  if (piece.empty()) return;
+  auto wide = reinterpret_cast<LPCWSTR>(piece.data());
+  const int size = static_cast<int>(piece.size());
   const int n = WideCharToMultiByte(CP_ACP, 0, wide, size, nullptr, 0, nullptr, nullptr);
   const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(n));
   WideCharToMultiByte(CP_ACP, 0, wide, size, &out[at], n, nullptr, nullptr);
+}
+
+// Appends `text` with each LF as CR LF; the text between is converted as it lies.
+void encode(std::u16string_view text, std::string& out) {
+  while (!text.empty()) {
+    const std::size_t lf = text.find(u'\n');
+    encode_piece(text.substr(0, lf), out);
+    if (lf == std::u16string_view::npos) return;
+    out += "\r\n";
+    text.remove_prefix(lf + 1);
+  }
 }
 
 }  // namespace
@@ -74,7 +87,9 @@ struct Terminal::Impl {
       : in(os_handle(in_file)),
         out(os_handle(out_file)),
         in_console(is_console(in)),
-        out_console(is_console(out)) {}
+        out_console(is_console(out)),
+        // Standard error is written at once, as C's is.
+        by_line(out_console || out_file == stderr) {}
 
   // Fills one of the two input buffers; false at end of input.
   bool read_more() {
@@ -92,14 +107,43 @@ struct Terminal::Impl {
     return true;
   }
 
+  // A byte gives at most one unit, so one call does.
+  void decode(const std::string& bytes, std::u16string& line) {
+    line.clear();
+    if (bytes.empty()) return;
+    const int size = static_cast<int>(bytes.size());
+    line.resize(bytes.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size,
+                                      reinterpret_cast<LPWSTR>(line.data()), size);
+    line.resize(static_cast<std::size_t>(std::max(n, 0)));
+  }
+
+  void write_output() {
+    if (!wide_output.empty()) {
+      DWORD written = 0;
+      WriteConsoleW(out, wide_output.data(), static_cast<DWORD>(wide_output.size()), &written,
+                    nullptr);
+      wide_output.clear();
+    }
+    if (!broken && !write_all(out, byte_output.data(), static_cast<DWORD>(byte_output.size())))
+      broken = true;
+    byte_output.clear();
+  }
+
+  std::size_t pending() const { return wide_output.size() + byte_output.size(); }
+
   HANDLE in;
   HANDLE out;
   bool in_console;
   bool out_console;
+  bool by_line;
   std::string byte_input;
   std::u16string wide_input;
   std::size_t input_pos = 0;
   bool input_ended = false;
+  std::string line_bytes;  // the line being taken, kept for its storage
+  // Output is also flushed from the close handler's thread.
+  std::mutex output_mutex;
   std::string byte_output;
   std::u16string wide_output;
   bool broken = false;
@@ -110,13 +154,16 @@ Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>
 Terminal::~Terminal() { flush(); }
 
 bool Terminal::read_line(std::u16string& line) {
-  flush();
   Impl& t = *impl_;
+  // The prompt must show before we wait; a line already read needs no wait.
+  const bool line_ready = t.in_console ? t.wide_input.find(u'\n', t.input_pos) != std::u16string::npos
+                                       : t.byte_input.find('\n', t.input_pos) != std::string::npos;
+  if (!line_ready) flush();
   auto read_more = [&t] { return t.read_more(); };
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
-  std::string bytes;
-  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, bytes)) return false;
-  line = console_text(bytes);
+  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
+  t.decode(t.line_bytes, line);
+  let_long_line_go(t.byte_input, t.input_pos, t.line_bytes, 4 * kBlock);
   return true;
 }
 
@@ -125,29 +172,29 @@ void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16s
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
-  if (impl_->out_console) {
-    impl_->wide_output.append(text);
-  } else {
-    encode(text, impl_->byte_output);
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  if (t.out_console) {
+    t.wide_output.append(text);
+    return;
   }
+  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
+    encode(piece, t.byte_output);
+    if (t.byte_output.size() >= kBlock) t.write_output();
+  });
 }
 
 void Terminal::end_line() {
   write(u"\n");
-  flush();
+  Impl& t = *impl_;
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  if (t.by_line || t.pending() >= kBlock) t.write_output();
 }
 
 void Terminal::flush() {
   Impl& t = *impl_;
-  if (!t.wide_output.empty()) {
-    DWORD written = 0;
-    WriteConsoleW(t.out, t.wide_output.data(), static_cast<DWORD>(t.wide_output.size()), &written,
-                  nullptr);
-    t.wide_output.clear();
-  }
-  if (!t.broken && !write_all(t.out, t.byte_output.data(), static_cast<DWORD>(t.byte_output.size())))
-    t.broken = true;
-  t.byte_output.clear();
+  const std::lock_guard<std::mutex> lock(t.output_mutex);
+  t.write_output();
 }
 
 bool Terminal::broken() const { return impl_->broken; }

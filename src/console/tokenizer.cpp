@@ -1,11 +1,27 @@
 #include "console/tokenizer.h"
 
+#include <utility>
+
 #include "text/text.h"
 
 void str_split(const std::u16string& ws, const std::u16string& sps,
                std::vector<std::u16string>& vec) {
   vec.clear();
   split_into(ws, sps, vec);
+}
+
+void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::u16string>& vec) {
+  constexpr std::size_t kLongToken = 1 << 20;  // shorter ones: the line keeps its storage for the next
+  // With a one-unit delimiter the last cut is the last occurrence.
+  const std::size_t last = sps.size() == 1 ? ws.rfind(sps) : std::u16string::npos;
+  if (last == std::u16string::npos || ws.size() - last <= kLongToken) {
+    str_split(ws, sps, vec);
+    return;
+  }
+  vec.clear();
+  split_into(std::u16string_view(ws).substr(0, last), sps, vec);
+  ws.erase(0, last + 1);
+  vec.push_back(std::move(ws));
 }
 
 namespace {

@@ -9,6 +9,9 @@
 // Cuts `ws` at every `sps` into `vec` (emptied first); always at least one token.
 void str_split(const std::u16string& ws, const std::u16string& sps,
                std::vector<std::u16string>& vec);
+// The same, a long last token taking the line's storage, so that a long line
+// is not held twice; otherwise `ws` is left as it was.
+void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::u16string>& vec);
 
 // Joins back a run of tokens opened by a leading quote and closed by a trailing
 // one, with `sps` between them, and strips the enclosing quotes.

@@ -3,7 +3,6 @@
 #include "host/shiori.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
@@ -18,9 +17,17 @@
 namespace {
 
 using Lock = std::lock_guard<std::recursive_timed_mutex>;
-// The exchange's header map: views into the response block, which stays
-// until the answer is made, so no header is copied.
-using HeaderViews = std::map<std::string_view, std::string_view>;
+
+// A Reference this long is freed once composed, when the caller lets it go.
+constexpr std::size_t kLargeText = 65536;
+
+// The exchange's headers: views into the response block, which stays until
+// the answer is made, so no header is copied. A handful of entries, searched
+// in order; the first of a name counts, as in RequestAnalyze's map.
+struct HeaderViews {
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  void emplace(std::string_view name, std::string_view value) { entries.emplace_back(name, value); }
+};
 
 // Frees a block of global memory that the host owns.
 struct GlobalFreer {
@@ -60,19 +67,51 @@ bool contains(std::string_view text, const char* what) {
 
 // "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
 bool names_utf8(std::string_view value) {
-  std::string lower(value);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return contains(lower, "utf-8");
+  constexpr std::string_view kName = "utf-8";
+  const auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b; };
+  return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
 }
 
 Charset charset_of(const std::string_view* value) {
   return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
 }
 
-const std::string_view* find_header(const HeaderViews& map, const char* name) {
-  const auto it = map.find(name);
-  return it == map.end() ? nullptr : &it->second;
+const std::string_view* find_header(const HeaderViews& map, std::string_view name) {
+  for (const auto& entry : map.entries) {
+    if (entry.first == name) return &entry.second;
+  }
+  return nullptr;
+}
+
+bool is_ascii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// Appends `text` in `charset` as converting the whole request would: up to
+// its first NUL, where the request then ends (false). ASCII is itself in both
+// charsets.
+bool append_in(Charset charset, std::u16string_view text, std::string& out) {
+  const std::size_t nul = text.find(u'\0');
+  text = text.substr(0, nul);
+  if (is_ascii(text)) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+  } else {
+    const std::u16string piece(text);
+    out += charset == Charset::utf8 ? utf16_to_utf8(piece.c_str()) : utf16_to_sjis(piece.c_str());
+  }
+  return nul == std::u16string_view::npos;
+}
+
+// The ID is in the ANSI code page; ASCII needs no round trip through UTF-16.
+bool append_id(Charset charset, const char* id, std::string& out) {
+  const std::string_view bytes(id);
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; })) {
+    out += bytes;
+    return true;
+  }
+  return append_in(charset, sjis_to_utf16(id), out);
 }
 
 // The response up to its first zero byte, read where the module left it.
@@ -235,13 +274,15 @@ AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderVi
 }
 
 // The ID line of a request text, for a watcher.
-std::u16string_view request_id(std::u16string_view text) {
-  constexpr std::u16string_view kId = u"\r\nID: ";
-  const std::size_t start = text.find(kId);
-  if (start == std::u16string_view::npos) return {};
+// The request's ID, decoded from the bytes sent, for a watcher of calls.
+std::u16string request_id(std::string_view bytes, Charset charset) {
+  constexpr std::string_view kId = "\r\nID: ";
+  const std::size_t start = bytes.find(kId);
+  if (start == std::string_view::npos) return {};
   const std::size_t from = start + kId.size();
-  const std::size_t end = text.find(u"\r\n", from);
-  return text.substr(from, end == std::u16string_view::npos ? end : end - from);
+  const std::size_t end = bytes.find("\r\n", from);
+  const std::string id(bytes.substr(from, end == std::string_view::npos ? end : end - from));
+  return charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
 }
 
 // Tells a watcher of a call into the module, and again once it returned.
@@ -364,7 +405,26 @@ bool CShiori::isexist() {
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 const std::vector<std::u16string>& vecRef) {
   Lock lock(mutex_);
-  return request(compose(getflg, strID, vecRef).c_str());
+  try {
+    return guarded_exchange(compose(getflg, strID, vecRef));
+  } catch (const std::bad_alloc&) {
+    return std::u16string(kAnswerErr);
+  }
+}
+
+std::u16string CShiori::request(bool getflg, const char* strID,
+                                std::vector<std::u16string>&& vecRef) {
+  Lock lock(mutex_);
+  try {
+    std::string bytes = compose(getflg, strID, vecRef);
+    // Short ones keep their storage for the caller's next use.
+    for (std::u16string& ref : vecRef) {
+      if (ref.size() > kLargeText) std::u16string().swap(ref);
+    }
+    return guarded_exchange(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    return std::u16string(kAnswerErr);
+  }
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) {
@@ -379,42 +439,49 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
   return request(getflg, strID, vecRef);
 }
 
-std::u16string CShiori::compose(bool getflg, const char* strID,
-                                const std::vector<std::u16string>& vecRef) {
-  std::u16string text = getflg ? u"GET" : u"NOTIFY";
-  text += u" SHIORI/3.0\r\nCharset: ";
-  text += charset_name(charset_);
-  text += u"\r\nSecurityLevel: local\r\n";
-  text += u"ID: ";
-  text += sjis_to_utf16(strID);
+std::string CShiori::compose(bool getflg, const char* strID,
+                             const std::vector<std::u16string>& vecRef) {
+  const Charset charset = charset_;
+  std::size_t size = 128 + 24 * vecRef.size();  // the fixed lines and each Reference's name
+  for (const std::u16string& ref : vecRef) size += ref.size();
+  std::string text;
+  text.reserve(size);  // enough for ASCII, which most requests are
+  text += getflg ? "GET" : "NOTIFY";
+  text += " SHIORI/3.0\r\nCharset: ";
+  append_in(charset, charset_name(charset), text);
+  text += "\r\nSecurityLevel: local\r\nID: ";
+  // A NUL ends the request text, and so what is sent, where it stands.
+  if (!append_id(charset, strID, text)) return text;
   for (std::size_t n = 0; n < vecRef.size(); ++n) {
-    text += u"\r\nReference";
-    text += decimal(n);
-    text += u": ";
-    text += vecRef[n];
+    text += "\r\nReference";
+    text += std::to_string(n);
+    text += ": ";
+    if (!append_in(charset, vecRef[n], text)) return text;
   }
-  text += u"\r\nSender: ";
-  text += sender_;
-  text += u"\r\n\r\n";
+  text += "\r\nSender: ";
+  if (!append_in(charset, sender_, text)) return text;
+  text += "\r\n\r\n";
   return text;
 }
 
 std::u16string CShiori::request(const char16_t* ps) {
   Lock lock(mutex_);
-  answer_note_ = AnswerNote();
-  // Nothing to call: a failed load, no module at all, or the way out begun.
-  if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
   try {
-    return exchange(ps);
+    return guarded_exchange(charset_ == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps));
   } catch (const std::bad_alloc&) {
     return std::u16string(kAnswerErr);
   }
 }
 
-std::u16string CShiori::exchange(const char16_t* ps) {
+std::u16string CShiori::guarded_exchange(std::string bytes) {
+  answer_note_ = AnswerNote();
+  // Nothing to call: a failed load, no module at all, or the way out begun.
+  if (failed_ || !loaded_ || gate_closed_) return std::u16string(kAnswerErr);
+  return exchange(std::move(bytes));
+}
+
+std::u16string CShiori::exchange(std::string bytes) {
   const Charset sent_charset = charset_;
-  const std::string bytes =
-      sent_charset == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps);
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
   if (block == nullptr) return std::u16string(kAnswerErr);
@@ -425,14 +492,16 @@ std::u16string CShiori::exchange(const char16_t* ps) {
     return std::u16string(kAnswerErr);
   }
   *length = static_cast<long>(bytes.size());
+  const std::u16string id = call_watcher_ ? request_id(bytes, sent_charset) : u"";
+  const bool watched = static_cast<bool>(observer_);
+  if (!watched) std::string().swap(bytes);  // only a watcher needs them now
 
   // The clock is read only when someone watches.
   using Clock = std::chrono::steady_clock;
-  const bool watched = static_cast<bool>(observer_);
   HGLOBAL response = nullptr;
   Clock::duration took{};
   {
-    const CallNotice notice(call_watcher_, {"request", call_watcher_ ? request_id(ps) : u""});
+    const CallNotice notice(call_watcher_, {"request", id});
     const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
     response = fn_request_(block, length);  // the request block is the module's now
     if (watched) took = Clock::now() - start;
@@ -448,6 +517,7 @@ std::u16string CShiori::exchange(const char16_t* ps) {
 
   // Parsed where it lies: a large answer is not copied before it is decoded.
   HeaderViews map;
+  map.entries.reserve(8);
   std::string_view text;
   if (readable) {
     text = response_text(response, size);

@@ -109,6 +109,9 @@ class CShiori {
 
   // Composing forms: GET when `getflg`, NOTIFY otherwise.
   std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  // The same, freeing the References once composed, so that a large one is
+  // not held through the module's call.
+  std::u16string request(bool getflg, const char* strID, std::vector<std::u16string>&& vecRef);
   // The count is followed by that many `const char16_t*` values.
   std::u16string request(bool getflg, const char* strID, int count, ...);
   // Exchange form: `ps` is the whole request text.
@@ -133,8 +136,10 @@ class CShiori {
   std::string module_path();
 
  private:
-  std::u16string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
-  std::u16string exchange(const char16_t* ps);
+  // The request's bytes in the current charset, composed without a wide copy.
+  std::string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  std::u16string guarded_exchange(std::string bytes);
+  std::u16string exchange(std::string bytes);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
   bool attach(const char* filename, std::string directory);

@@ -129,14 +129,21 @@ class Output {
 
 bool valid_trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
+// ASCII is itself in CP932 both ways, so the tables are built only for the
+// first character past it: a UTF-8 module never needs them.
 void decode_cp932(const unsigned char* in, int size, Output<WCHAR>& out) {
-  const Cp932Tables& t = cp932();
+  const Cp932Tables* t = nullptr;
   for (int i = 0; i < size; ++i) {
     const unsigned char b = in[i];
-    if (!t.lead[b]) {
-      out.put(t.single[b]);
+    if (b < 0x80) {
+      out.put(b);
+      continue;
+    }
+    if (t == nullptr) t = &cp932();
+    if (!t->lead[b]) {
+      out.put(t->single[b]);
     } else if (i + 1 < size && valid_trail(in[i + 1])) {
-      out.put(t.pair[b << 8 | in[i + 1]]);
+      out.put(t->pair[b << 8 | in[i + 1]]);
       ++i;
     } else {
       // A lead byte without its trail: the byte after it (a NUL, a line end)
@@ -192,13 +199,17 @@ void put_cp932(std::uint16_t code, Output<CHAR>& out) {
 
 // Each unit on its own, so a character outside the BMP gives two defaults.
 bool encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, Output<CHAR>& out) {
-  const Cp932Tables& t = cp932();
-  const std::uint16_t fallback = default_bytes(lpDefaultChar);
+  const Cp932Tables* t = nullptr;  // built only past ASCII
   bool used = false;
   for (int i = 0; i < size; ++i) {
-    const std::uint16_t code = t.encode[in[i]];
+    if (in[i] < 0x80) {
+      out.put(static_cast<CHAR>(in[i]));
+      continue;
+    }
+    if (t == nullptr) t = &cp932();
+    const std::uint16_t code = t->encode[in[i]];
     if (code == kNoBytes) used = true;
-    put_cp932(code == kNoBytes ? fallback : code, out);
+    put_cp932(code == kNoBytes ? default_bytes(lpDefaultChar) : code, out);
   }
   return used;
 }

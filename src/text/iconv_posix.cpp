@@ -87,5 +87,6 @@ std::string locale_codeset() {
   if (names_shift_jis(codeset)) return "CP932";
   // The C locale names plain ASCII, which is no choice at all.
   if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  if (codeset == "UTF-8") return codeset;  // converted without iconv: nothing to load
   return Iconv("UTF-8", codeset.c_str()).ok() ? codeset : "UTF-8";
 }

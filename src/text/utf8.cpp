@@ -1,5 +1,7 @@
 #include "text/utf8.h"
 
+#include "text/text.h"
+
 namespace {
 
 bool in_range(unsigned char b, unsigned char low, unsigned char high) {
@@ -37,4 +39,50 @@ Utf8Sequence next_utf8(const unsigned char* bytes, std::size_t size) {
     high = 0xBF;
   }
   return {length, true, code};
+}
+
+// Both write through a pointer into room made at once: a byte gives at most
+// one unit, a unit at most three bytes (a pair four for two).
+void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& out) {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  char16_t* p = &out[at];
+  std::size_t i = 0;
+  while (i < size) {
+    if (in[i] < 0x80) {
+      *p++ = in[i++];
+      continue;
+    }
+    const Utf8Sequence next = next_utf8(in + i, size - i);
+    if (!next.valid) {
+      *p++ = u'\xFFFD';
+      ++i;
+      continue;
+    }
+    put_utf16(next.code, [&p](char16_t u) { *p++ = u; });
+    i += next.length;
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+void append_utf16_as_utf8(const char16_t* text, std::size_t size, char substitute,
+                          std::string& out) {
+  const std::size_t at = out.size();
+  out.resize(at + 3 * size);
+  char* p = &out[at];
+  auto put = [&p](char c) { *p++ = c; };
+  for (std::size_t i = 0; i < size; ++i) {
+    const char16_t u = text[i];
+    if (u < 0x80) {
+      *p++ = static_cast<char>(u);
+    } else if (is_high_surrogate(u) && i + 1 < size && is_low_surrogate(text[i + 1])) {
+      put_utf8(combine_surrogates(u, text[++i]), put);
+    } else if (is_high_surrogate(u) || is_low_surrogate(u)) {
+      *p++ = substitute;
+    } else {
+      put_utf8(u, put);
+    }
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }

@@ -9,6 +9,9 @@
 #include "console/terminal.h"
 
 #ifndef _WIN32
+#include "text/iconv_posix.h"
+#include "text/utf8.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -149,7 +152,60 @@ TEST(Terminal, BrokenOnceTheReaderIsGone) {
   EXPECT_FALSE(terminal.broken());
   terminal.write(u"lost");
   terminal.end_line();
+  terminal.flush();  // a pipe is written in blocks
   EXPECT_TRUE(terminal.broken());
+}
+// The UTF-8 console converts without iconv; every byte must come out as
+// iconv's path made it, malformed input included.
+TEST(Terminal, Utf8PathMatchesIconv) {
+  Iconv decoder("UTF-16LE", "UTF-8");
+  Iconv encoder("UTF-8", "UTF-16LE");
+  const std::string tricky[] = {
+      "plain", "テスト", "\xF0\x9F\x98\x80 pair", "\xC0\xAF overlong", "\xE0\x80\xAF",
+      "\xED\xA0\x80 surrogate", "\xF4\x90\x80\x80 too high", "\xF5\x80", "\xE3\x81",
+      "\xE3\x81" "A cut", "\x80\xBF lone trails", "\xFF\xFE", "\xC2", "\xF0\x9F\x98",
+      std::string("nul\0inside", 11), "\xEF\xBF\xBF\xEF\xBF\xBE nonchars"};
+  for (const std::string& bytes : tricky) {
+    std::string wide;
+    decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
+    std::u16string fast;
+    append_utf8_as_utf16(bytes.data(), bytes.size(), fast);
+    EXPECT_EQ(fast, std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2))
+        << bytes;
+  }
+  const std::u16string texts[] = {u"plain", u"テスト\n", u"\xD83D\xDE00 pair", u"\xD83D lone high",
+                                  u"lone low \xDE00", u"\xDE00\xD83D reversed", u"end \xD83D",
+                                  std::u16string(u"nul\0in", 6), u"\xFFFF\xFFFE\x7F\x80\x7FF\x800"};
+  for (const std::u16string& text : texts) {
+    std::string slow;
+    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", slow);
+    std::string fast;
+    append_utf16_as_utf8(text.data(), text.size(), '?', fast);
+    EXPECT_EQ(fast, slow);
+  }
+}
+
+// To a file, output waits in a buffer, but never past a read that waits or
+// the end; a Value larger than the buffer is written whole, in order.
+TEST(Terminal, BufferedToAFileYetNeverHeldBack) {
+  File in = file_with("");
+  File out(std::tmpfile());
+  {
+    Terminal terminal(in.get(), out.get());
+    terminal.write(u">");
+    terminal.write(u"answer");
+    terminal.end_line();
+    EXPECT_EQ(contents(out.get()), "");
+    std::u16string line;
+    EXPECT_FALSE(terminal.read_line(line));
+    EXPECT_EQ(contents(out.get()), ">answer\n");
+    const std::u16string large = std::u16string(100000, u'あ') + u"\xD83D\xDE00";
+    terminal.write(large);
+    terminal.end_line();
+  }
+  const std::string all = contents(out.get());
+  EXPECT_EQ(all.size(), 8 + 300000 + 4 + 1u);
+  EXPECT_EQ(all.substr(all.size() - 5), "\xF0\x9F\x98\x80\n");
 }
 #endif
 

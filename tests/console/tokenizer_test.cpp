@@ -57,4 +57,21 @@ TEST(Tokenizer, SplitTokensJoinBackToTheLine) {
   EXPECT_EQ(tokens.size(), 9u);
 }
 
+// The prompt hands its line over; a long last token then takes the line's
+// storage, and the tokens must be those of the copying split.
+TEST(Tokenizer, HandedOverLineSplitsAlike) {
+  const std::u16string long_word((1 << 20) + 10, u'a');
+  const std::u16string lines[] = {u"get x y", u"get x " + long_word, u"get \"x " + long_word,
+                                  u"get  " + long_word + u" ", u"get " + long_word + u" z",
+                                  long_word};
+  for (const std::u16string& line : lines) {
+    Tokens copied{u"stale"};
+    str_split(line, u" ", copied);
+    Tokens handed{u"stale"};
+    std::u16string given = line;
+    str_split(std::move(given), u" ", handed);
+    EXPECT_EQ(handed, copied) << line.size();
+  }
+}
+
 }  // namespace

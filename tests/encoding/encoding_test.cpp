@@ -24,6 +24,13 @@ enum : unsigned {
   kLossySjis = kAll & ~kFromSjis,  // "-" does not come back as the character
 };
 
+template <typename Char>
+std::basic_string<Char> ascii() {
+  std::basic_string<Char> all;
+  for (int c = 1; c < 0x80; ++c) all += static_cast<Char>(c);
+  return all;
+}
+
 struct Text {
   const char* what;
   std::u16string wide;
@@ -47,6 +54,10 @@ const Text kTexts[] = {
     {"byte-order mark kept", u"\uFEFF" u"a", "", "\xEF\xBB\xBF" "a", kFromUtf8 | kToUtf8},
     {"invalid UTF-8 byte", u"a\uFFFD" u"b", "", "a\xFF" "b", kFromUtf8},
     {"lone surrogate", u"a\xD800" u"b", "a-b", "a\xEF\xBF\xBD" "b", kToUtf8 | kToSjis},
+    // ASCII is taken by itself, without the tables, so every code is checked.
+    {"every ASCII code", ascii<char16_t>(), ascii<char>(), ascii<char>(), kAll},
+    {"ASCII around double bytes", u"A\u3042~\u8868\\", "A\x82\xA0~\x95\x5C\\",
+     "A\xE3\x81\x82~\xE8\xA1\xA8\\", kAll},
 #ifndef _WIN32
     // The POSIX shim's own substitutes; Windows versions differ in these.
     {"single bytes that only Windows' table maps", u"\u0080\uF8F0\uF8F3", "\x80\xA0\xFF", "",

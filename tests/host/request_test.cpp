@@ -47,6 +47,10 @@ TEST_F(HostRequest, ComposedText) {
        std::string("GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: OnLines\r\n"
                    "Reference0: a\r\nX: y\r\nReference1: ") +
            kNihongoSjis + "\r\nSender: palvane\r\n\r\n"},
+      {true, "\x83\x65\x83\x58\x83\x67", {u"a\\~", u""},
+       "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\n"
+       "ID: \x83\x65\x83\x58\x83\x67\r\nReference0: a\\~\r\nReference1: \r\n"
+       "Sender: palvane\r\n\r\n"},
       {true, "OnMany",
        {u"v0", u"v1", u"v2", u"v3", u"v4", u"v5", u"v6", u"v7", u"v8", u"v9", u"v10"},
        "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: OnMany\r\n"
