@@ -47,6 +47,10 @@ class Terminal {
 
   // `text` made ready ahead for write_prepared, in the output's encoding.
   std::string prepare(std::u16string_view text);
+  // Writes what is pending, unless another thread is writing right now: for
+  // a crash handler, which must not wait, before the process goes down.
+  void write_pending_now();
+
   // Writes a prepared text, then `ascii` and a line break, straight to the
   // output: no allocation and no lock, so that a crash handler may call it.
   void write_prepared(std::string_view prepared, const char* ascii);

@@ -227,6 +227,13 @@ void Terminal::flush() {
   t.write_output();
 }
 
+void Terminal::write_pending_now() {
+  Impl& t = *impl_;
+  if (!t.output_mutex.try_lock()) return;
+  write_all(t.out_fd, t.output.data(), t.output.size());  // no allocation here
+  t.output_mutex.unlock();
+}
+
 bool Terminal::broken() const { return impl_->broken; }
 
 void prepare_standard_streams() {

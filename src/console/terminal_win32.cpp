@@ -197,6 +197,13 @@ void Terminal::flush() {
   t.write_output();
 }
 
+void Terminal::write_pending_now() {
+  Impl& t = *impl_;
+  if (!t.output_mutex.try_lock()) return;
+  t.write_output();
+  t.output_mutex.unlock();
+}
+
 bool Terminal::broken() const { return impl_->broken; }
 
 // A Windows program ends on a closed pipe with an error, never by a signal,

@@ -251,7 +251,7 @@ AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderVi
     note.text = line;
   } else if (row == Row::no_charset) {
     note.problem = AnswerProblem::value_without_charset;
-    for (const auto& [name, value] : map) {
+    for (const auto& [name, value] : map.entries) {
       if (equals_ignoring_case(name, "Charset")) note.text = name;
     }
   } else {

@@ -23,5 +23,4 @@ version: 1.0.0
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >1.0.0
-@posix 
-@windows >
+>
