@@ -121,6 +121,8 @@ std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
       return message(Message::answer_status, {id, line, status_extras(note)});
     case AnswerProblem::unknown_charset:
       return message(Message::answer_unknown_charset, {id, line, charset_name(note.charset)});
+    case AnswerProblem::out_of_memory:
+      return message(Message::answer_out_of_memory, {id});
   }
   return {};
 }

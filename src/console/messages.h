@@ -51,6 +51,7 @@ enum class Message {
   during_request,  // {0} the ID
   crashed,         // the cause follows it
   slow_call,       // {2} seconds
+  answer_out_of_memory,  // {0} the request's ID
   // The ways out.
   ending_waiting,       // {0} seconds
   ending_not_unloaded,

@@ -408,7 +408,7 @@ std::u16string CShiori::request(bool getflg, const char* strID,
   try {
     return guarded_exchange(compose(getflg, strID, vecRef));
   } catch (const std::bad_alloc&) {
-    return std::u16string(kAnswerErr);
+    return out_of_memory();
   }
 }
 
@@ -423,7 +423,7 @@ std::u16string CShiori::request(bool getflg, const char* strID,
     }
     return guarded_exchange(std::move(bytes));
   } catch (const std::bad_alloc&) {
-    return std::u16string(kAnswerErr);
+    return out_of_memory();
   }
 }
 
@@ -469,8 +469,14 @@ std::u16string CShiori::request(const char16_t* ps) {
   try {
     return guarded_exchange(charset_ == Charset::utf8 ? utf16_to_utf8(ps) : utf16_to_sjis(ps));
   } catch (const std::bad_alloc&) {
-    return std::u16string(kAnswerErr);
+    return out_of_memory();
   }
+}
+
+std::u16string CShiori::out_of_memory() {
+  answer_note_ = AnswerNote();
+  answer_note_.problem = AnswerProblem::out_of_memory;
+  return std::u16string(kAnswerErr);
 }
 
 std::u16string CShiori::guarded_exchange(std::string bytes) {
@@ -484,12 +490,12 @@ std::u16string CShiori::exchange(std::string bytes) {
   const Charset sent_charset = charset_;
 
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
-  if (block == nullptr) return std::u16string(kAnswerErr);
+  if (block == nullptr) return out_of_memory();
   std::memcpy(block, bytes.data(), bytes.size());
   auto* length = static_cast<long*>(GlobalAlloc(GMEM_FIXED, sizeof(long)));
   if (length == nullptr) {
     GlobalFree(block);  // never handed over, so still ours
-    return std::u16string(kAnswerErr);
+    return out_of_memory();
   }
   *length = static_cast<long>(bytes.size());
   const std::u16string id = call_watcher_ ? request_id(bytes, sent_charset) : u"";
@@ -536,7 +542,11 @@ std::u16string CShiori::exchange(std::string bytes) {
   const Row row = classify(map);
   const std::string_view whole(static_cast<const char*>(response), size > 0 ? size : 0);
   answer_note_ = note_on(whole, text, map, row, charset_);
-  return answer_of(row, map, static_cast<char*>(response));
+  std::u16string answer = answer_of(row, map, static_cast<char*>(response));
+  // A Value of bytes never decodes to nothing, unless memory ran out.
+  const std::string_view* value = find_header(map, "Value");
+  if (answer.empty() && value != nullptr && !value->empty()) throw std::bad_alloc();
+  return answer;
 }
 
 bool CShiori::RequestAnalyze(const std::string& strRequest,

@@ -70,6 +70,7 @@ enum class AnswerProblem {
   value_without_charset,  // err; `text`: a header that is Charset in another letter case
   status,                 // `text`: the status line; with ErrorLevel, ErrorDescription if sent
   unknown_charset,        // `text`: the Charset, read as `charset`
+  out_of_memory,          // err: no memory for the request or the answer
 };
 struct AnswerNote {
   AnswerProblem problem = AnswerProblem::none;
@@ -139,6 +140,8 @@ class CShiori {
   // The request's bytes in the current charset, composed without a wide copy.
   std::string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
   std::u16string guarded_exchange(std::string bytes);
+  // "err", noted as out of memory.
+  std::u16string out_of_memory();
   std::u16string exchange(std::string bytes);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.

@@ -26,6 +26,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
                          or "nonblocking" (stdin and stdout left non-blocking)
+  @limit-memory MIB      runs the program with its address space limited to MIB MiB
+                         (skipped in a sanitizer build, which needs more to start)
   @status N              the exit status expected (default 0; -N for death by signal N)
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
@@ -64,6 +66,7 @@ import tempfile
 import select
 import time
 import fcntl
+import resource
 
 SKIP = 77
 
@@ -81,6 +84,7 @@ class Case:
         self.example = False
         self.steps = []  # (text printed, action, argument), done in order
         self.start = None
+        self.memory_limit = None
         self.env = {}
         self.cwd = ""
         self.status = 0
@@ -136,6 +140,8 @@ class Case:
                 self.steps.append((text.replace("\\n", "\n"), verb, argument))
             elif word == "@start":
                 self.start = rest.strip()
+            elif word == "@limit-memory":
+                self.memory_limit = int(rest) << 20
             elif word == "@status":
                 self.status = int(rest)
             elif word in ("@log-has", "@log-lacks"):
@@ -193,8 +199,8 @@ def decode(data, console):
     return text.replace("\r\n", "\n") if console.crlf else text
 
 
-def start_hook(how):
-    """What the child does before it runs palvane, for @start."""
+def start_hook(how, memory_limit):
+    """What the child does before it runs palvane, for @start and @limit-memory."""
     def stdout_closed():
         os.close(1)
 
@@ -202,7 +208,16 @@ def start_hook(how):
         for fd in (0, 1):
             fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
 
-    return {None: None, "stdout-closed": stdout_closed, "nonblocking": nonblocking}[how]
+    hook = {None: None, "stdout-closed": stdout_closed, "nonblocking": nonblocking}[how]
+    if memory_limit is None:
+        return hook
+
+    def limited():
+        resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+        if hook:
+            hook()
+
+    return limited
 
 
 def run(case, command, workdir, console, timeout):
@@ -211,7 +226,7 @@ def run(case, command, workdir, console, timeout):
     proc = subprocess.Popen(command, cwd=workdir, env=dict(os.environ, **case.env),
                             stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            preexec_fn=start_hook(case.start))
+                            preexec_fn=start_hook(case.start, case.memory_limit))
     out, err = bytearray(), bytearray()
     streams = {proc.stdout.fileno(): out, proc.stderr.fileno(): err}
     to_type = bytearray(encode(case.input, console))
@@ -284,6 +299,9 @@ def main():
     console = Console(windows, dict(os.environ, **case.env))
     if case.only and case.only != opts.platform:
         print(f"skipped: {case.only} only")
+        return SKIP
+    if case.memory_limit and os.environ.get("PALVANE_SANITIZED"):
+        print("skipped: a memory limit under the sanitizers")
         return SKIP
 
     suffix = ".dll" if windows else ".so"
