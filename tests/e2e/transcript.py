@@ -55,18 +55,18 @@ form the program sees it (Z:\\tmp\\... under Wine).
 """
 import argparse
 import difflib
+import fcntl
 import os
 import re
+import resource
+import select
 import shlex
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import select
 import time
-import fcntl
-import resource
 
 SKIP = 77
 
