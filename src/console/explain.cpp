@@ -1,8 +1,5 @@
 #include "console/explain.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "console/messages.h"
 #include "console/trace.h"
 #include "encoding/encoding.h"
@@ -41,11 +38,9 @@ Message load_message(LoadProblem problem) {
   }
 }
 
-bool ends_with_ignoring_case(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && std::equal(end.begin(), end.end(), text.end() - end.size(),
-                                                 [](unsigned char a, unsigned char b) {
-                                                   return std::tolower(a) == std::tolower(b);
-                                                 });
+bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         equals_ignoring_case(text.substr(text.size() - end.size()), end);
 }
 
 // A Windows module name where this system loads another kind: the name to try instead.

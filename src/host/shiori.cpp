@@ -68,7 +68,7 @@ bool contains(std::string_view text, const char* what) {
 // "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
 bool names_utf8(std::string_view value) {
   constexpr std::string_view kName = "utf-8";
-  const auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b; };
+  const auto same = [](char a, char b) { return ascii_lower(a) == b; };
   return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
 }
 
@@ -188,13 +188,6 @@ std::u16string answer_of(Row row, const HeaderViews& map, char* response) {
   text[value->size()] = '\0';
   if (row == Row::utf8_value) return utf8_to_utf16(text);
   return sjis_to_utf16(text);
-}
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
 }
 
 // The first fault in the answer's lines, and the line it is in.

@@ -20,10 +20,14 @@ std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin
 
 std::u16string ascii_lower(std::u16string_view text) {
   std::u16string lower(text);
-  for (char16_t& c : lower) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
+  for (char16_t& c : lower) c = ascii_lower(c);
   return lower;
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return ascii_lower(x) == ascii_lower(y);
+         });
 }
 
 std::size_t edit_distance(std::u16string_view a, std::u16string_view b) {

@@ -21,7 +21,15 @@ std::u16string decimal(long long n);
 std::u16string widen(std::string_view ascii);
 
 // ASCII letters in lower case; every other unit as it is.
+// ASCII letters in lower case; every other unit as it is.
+template <typename Char>
+constexpr Char ascii_lower(Char c) {
+  return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
 std::u16string ascii_lower(std::u16string_view text);
+
+// Equal but for the letter case of ASCII letters.
+bool equals_ignoring_case(std::string_view a, std::string_view b);
 
 // The fewest insertions, deletions, substitutions and swaps of two neighbours
 // that turn `a` into `b`.
