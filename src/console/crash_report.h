@@ -10,8 +10,10 @@
 // Signals on POSIX, an unhandled-exception filter on Windows.
 void install_crash_report();
 
-// Until disarmed, a crash ends with `text`, then the cause.
-void arm_crash_report(std::u16string_view text);
+// Makes `text` the line a crash ends with once armed; disarms.
+void prepare_crash_report(std::u16string_view text);
+// Until disarmed, a crash ends with the prepared line, then the cause.
+void arm_crash_report();
 void disarm_crash_report();
 
 // For the handlers: writes the armed line with `cause` (ASCII) once; false

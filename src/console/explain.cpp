@@ -86,11 +86,12 @@ std::u16string load_failure_text(const LoadFailure& failure, const std::string& 
 }
 
 std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
+  if (note.problem == AnswerProblem::none) return {};
   const std::u16string line = shown(note.text, note.charset);
   const std::u16string length = decimal(note.length);
   switch (note.problem) {
     case AnswerProblem::none:
-      return {};
+      break;
     case AnswerProblem::empty:
       return message(Message::answer_empty, {id});
     case AnswerProblem::no_block:

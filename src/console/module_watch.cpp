@@ -9,6 +9,7 @@
 #include "console/crash_report.h"
 #include "console/messages.h"
 #include "console/terminal.h"
+#include "encoding/encoding.h"
 #include "text/text.h"
 
 namespace {
@@ -16,9 +17,33 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // " (request ID ...)" for a request; nothing for the other calls.
-std::u16string during(std::string_view export_name, std::u16string_view id) {
-  return export_name == "request" ? message(Message::during_request, {id}) : std::u16string();
+std::u16string during(std::string_view export_name, const std::string& id, Charset charset) {
+  if (export_name != "request") return std::u16string();
+  const std::u16string wide = charset == Charset::utf8 ? utf8_to_utf16(id.c_str())
+                                                       : sjis_to_utf16(id.c_str());
+  return message(Message::during_request, {wide});
 }
+
+// Arms the crash report for a call. Requests in a row mostly have the same
+// ID, so the line is made again only for a call unlike the last one.
+class CrashArming {
+ public:
+  void arm(const ModuleCall& call) {
+    if (call.export_name != export_name_ || call.id != id_ || call.charset != charset_) {
+      export_name_ = call.export_name;
+      id_ = call.id;
+      charset_ = call.charset;
+      prepare_crash_report(
+          message(Message::crashed, {widen(export_name_), during(export_name_, id_, charset_)}));
+    }
+    arm_crash_report();
+  }
+
+ private:
+  const char* export_name_ = nullptr;  // none yet
+  std::string id_;
+  Charset charset_ = Charset::shift_jis;
+};
 
 // Looks at the call under way a few times a second; a call only sets a few
 // fields, so a fast module pays for no thread switch.
@@ -40,6 +65,7 @@ class SlowCallWatcher {
     std::lock_guard<std::mutex> lock(mutex_);
     export_name_ = call.export_name;
     id_ = call.id;
+    charset_ = call.charset;
     started_ = Clock::now();
     active_ = true;
     told_ = false;
@@ -60,7 +86,8 @@ class SlowCallWatcher {
       if (!active_ || told_ || Clock::now() - started_ < kSlow) continue;
       told_ = true;
       explain(message(Message::slow_call,
-                      {widen(export_name_), during(export_name_, id_), decimal(kSlowCallSeconds)}));
+                      {widen(export_name_), during(export_name_, id_, charset_),
+                       decimal(kSlowCallSeconds)}));
     }
   }
 
@@ -70,7 +97,8 @@ class SlowCallWatcher {
   bool active_ = false;
   bool told_ = false;
   const char* export_name_ = "";
-  std::u16string id_;
+  std::string id_;
+  Charset charset_ = Charset::shift_jis;
   Clock::time_point started_;
   std::thread thread_;  // last: it starts once the rest is ready
 };
@@ -80,11 +108,11 @@ class SlowCallWatcher {
 void watch_module_calls(CShiori& host) {
   error_terminal();  // made first, so that it outlives the watcher at exit
   static SlowCallWatcher watcher;
+  static CrashArming crash;
   install_crash_report();
   host.set_call_watcher([](const ModuleCall* call) {
     if (call != nullptr) {
-      arm_crash_report(message(Message::crashed,
-                               {widen(call->export_name), during(call->export_name, call->id)}));
+      crash.arm(*call);
       watcher.begin(*call);
     } else {
       watcher.end();

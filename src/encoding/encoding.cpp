@@ -1,7 +1,9 @@
-// Every converter asks the platform twice: once for the size, once for the
-// text. The text is converted straight into the result string, so a large
+// Text beyond ASCII goes to the platform twice: once for the size, once for
+// the text. The text is converted straight into the result string, so a large
 // answer is not copied a second time.
 #include "encoding/encoding.h"
+
+#include <type_traits>
 
 #include "platform/platform.h"
 
@@ -9,11 +11,24 @@ namespace {
 
 constexpr char kDefaultChar[] = "-";
 
+// ASCII is itself in every code page converted here, and most text is ASCII:
+// that is copied without asking the platform.
+template <typename In, typename Out>
+bool copied_if_ascii(const In* text, Out& result) {
+  const In* end = text;
+  while (*end != 0 && static_cast<std::make_unsigned_t<In>>(*end) < 0x80) ++end;
+  if (*end != 0) return false;
+  result.assign(text, end);
+  return true;
+}
+
 std::u16string to_wide(UINT code_page, const char* text) {
   try {
+    std::u16string result;
+    if (text != nullptr && copied_if_ascii(text, result)) return result;
     const int n = MultiByteToWideChar(code_page, 0, text, -1, nullptr, 0);
     if (n <= 0) return {};
-    std::u16string result(static_cast<std::size_t>(n), u'\0');
+    result.resize(static_cast<std::size_t>(n));
     const int m = MultiByteToWideChar(code_page, 0, text, -1,
                                       reinterpret_cast<LPWSTR>(result.data()), n);
     if (m <= 0) return {};
@@ -26,10 +41,12 @@ std::u16string to_wide(UINT code_page, const char* text) {
 
 std::string to_bytes(UINT code_page, const char16_t* text) {
   try {
+    std::string result;
+    if (text != nullptr && copied_if_ascii(text, result)) return result;
     auto wide = reinterpret_cast<LPCWSTR>(text);
     const int n = WideCharToMultiByte(code_page, 0, wide, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 0) return {};
-    std::string result(static_cast<std::size_t>(n), '\0');
+    result.resize(static_cast<std::size_t>(n));
     // UTF-8 represents every character and the call accepts no default for it.
     const char* default_char = code_page == CP_UTF8 ? nullptr : kDefaultChar;
     const int m = WideCharToMultiByte(code_page, 0, wide, -1, result.data(), n,

@@ -266,16 +266,15 @@ AnswerNote note_on(std::string_view whole, std::string_view text, const HeaderVi
   return note;
 }
 
-// The ID line of a request text, for a watcher.
-// The request's ID, decoded from the bytes sent, for a watcher of calls.
-std::u16string request_id(std::string_view bytes, Charset charset) {
+// The request's ID as sent, for a watcher of calls: bytes, so that a watcher
+// decodes it only when it has something to say.
+std::string request_id(std::string_view bytes) {
   constexpr std::string_view kId = "\r\nID: ";
   const std::size_t start = bytes.find(kId);
   if (start == std::string_view::npos) return {};
   const std::size_t from = start + kId.size();
   const std::size_t end = bytes.find("\r\n", from);
-  const std::string id(bytes.substr(from, end == std::string_view::npos ? end : end - from));
-  return charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
+  return std::string(bytes.substr(from, end == std::string_view::npos ? end : end - from));
 }
 
 // Tells a watcher of a call into the module, and again once it returned.
@@ -491,7 +490,7 @@ std::u16string CShiori::exchange(std::string bytes) {
     return out_of_memory();
   }
   *length = static_cast<long>(bytes.size());
-  const std::u16string id = call_watcher_ ? request_id(bytes, sent_charset) : u"";
+  const std::string id = call_watcher_ ? request_id(bytes) : std::string();
   const bool watched = static_cast<bool>(observer_);
   if (!watched) std::string().swap(bytes);  // only a watcher needs them now
 
@@ -500,7 +499,7 @@ std::u16string CShiori::exchange(std::string bytes) {
   HGLOBAL response = nullptr;
   Clock::duration took{};
   {
-    const CallNotice notice(call_watcher_, {"request", id});
+    const CallNotice notice(call_watcher_, {"request", id, sent_charset});
     const Clock::time_point start = watched ? Clock::now() : Clock::time_point();
     response = fn_request_(block, length);  // the request block is the module's now
     if (watched) took = Clock::now() - start;

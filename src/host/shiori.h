@@ -84,7 +84,8 @@ struct AnswerNote {
 // One call into the module, told to a watcher before it is made.
 struct ModuleCall {
   const char* export_name;  // "load", "request" or "unload"
-  std::u16string_view id;   // a request's ID; empty for the others
+  std::string_view id;      // a request's ID as sent, in `charset`; empty for the others
+  Charset charset = Charset::shift_jis;
 };
 // Told of each call before it is made, and with null once it returned.
 using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;

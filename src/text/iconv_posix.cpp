@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -75,9 +77,29 @@ bool names_shift_jis(const std::string& codeset) {
          letters == "CSSHIFTJIS";
 }
 
+// The name setlocale(LC_CTYPE, "") goes by.
+std::string_view ctype_locale_name() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+// The C locale, or a name whose codeset is UTF-8: both come out as UTF-8
+// below, and asking the system would read its locale files at every start.
+bool settles_utf8(std::string_view name) {
+  if (name.empty() || name == "C" || name == "POSIX") return true;
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view codeset = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+  return equals_ignoring_case(codeset, "UTF-8") || equals_ignoring_case(codeset, "utf8");
+}
+
 }  // namespace
 
 std::string locale_codeset() {
+  if (settles_utf8(ctype_locale_name())) return "UTF-8";
   std::string codeset;
   locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
   if (user != static_cast<locale_t>(0)) {
