@@ -45,8 +45,10 @@ class CrashArming {
   Charset charset_ = Charset::shift_jis;
 };
 
-// Looks at the call under way a few times a second; a call only sets a few
-// fields, so a fast module pays for no thread switch.
+// Looks at the call under way a few times a second while calls are made; a
+// call only sets a few fields, so a fast module pays for no thread switch.
+// After a look that found no call since the last one it rests until the next
+// call, so that a quiet prompt wakes nothing.
 class SlowCallWatcher {
  public:
   SlowCallWatcher() : thread_([this] { run(); }) {}
@@ -69,6 +71,8 @@ class SlowCallWatcher {
     started_ = Clock::now();
     active_ = true;
     told_ = false;
+    ++calls_;
+    if (resting_) wake_.notify_one();
   }
 
   // Waits for a line being written, so that it is not cut by what follows the call.
@@ -82,8 +86,17 @@ class SlowCallWatcher {
     constexpr auto kLook = std::chrono::milliseconds(200);
     constexpr auto kSlow = std::chrono::seconds(kSlowCallSeconds);
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
-      if (!active_ || told_ || Clock::now() - started_ < kSlow) continue;
+    unsigned long looked_at = calls_;
+    while (!stop_) {
+      if (!active_ && calls_ == looked_at) {
+        resting_ = true;
+        wake_.wait(lock, [this, looked_at] { return stop_ || calls_ != looked_at; });
+        resting_ = false;
+      } else {
+        wake_.wait_for(lock, kLook, [this] { return stop_; });
+      }
+      looked_at = calls_;
+      if (stop_ || !active_ || told_ || Clock::now() - started_ < kSlow) continue;
       told_ = true;
       explain(message(Message::slow_call,
                       {widen(export_name_), during(export_name_, id_, charset_),
@@ -96,6 +109,8 @@ class SlowCallWatcher {
   bool stop_ = false;
   bool active_ = false;
   bool told_ = false;
+  bool resting_ = false;
+  unsigned long calls_ = 0;  // begun so far
   const char* export_name_ = "";
   std::string id_;
   Charset charset_ = Charset::shift_jis;
