@@ -18,7 +18,7 @@ bool copied_if_ascii(const In* text, Out& result) {
   const In* end = text;
   while (*end != 0 && static_cast<std::make_unsigned_t<In>>(*end) < 0x80) ++end;
   if (*end != 0) return false;
-  result.assign(text, end);
+  result = Out(text, end);  // assign() would make a temporary copy first
   return true;
 }
 
