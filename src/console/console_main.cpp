@@ -29,8 +29,7 @@ bool ends_early(const Options& options, int& status) {
   Terminal& errors = error_terminal();
   const std::u16string problem = usage_problem(options);
   if (!options.unknown.empty()) {
-    errors.write(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
-    errors.end_line();
+    errors.write_line(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
     status = 2;
   } else if (options.help) {
     print_line(usage_text());
@@ -39,8 +38,7 @@ bool ends_early(const Options& options, int& status) {
     print_line(version_text());
     status = 0;
   } else if (!problem.empty()) {
-    errors.write(problem);
-    errors.end_line();
+    errors.write_line(problem);
     status = 2;
   } else {
     return false;

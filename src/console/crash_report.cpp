@@ -21,9 +21,10 @@ void prepare_crash_report(std::u16string_view text) {
   g_line = g_errors->prepare(text);
 }
 
-void arm_crash_report() { g_armed.store(&g_line); }
+// The handlers run on the thread that arms, so no fence is needed.
+void arm_crash_report() { g_armed.store(&g_line, std::memory_order_release); }
 
-void disarm_crash_report() { g_armed.store(nullptr); }
+void disarm_crash_report() { g_armed.store(nullptr, std::memory_order_release); }
 
 bool write_crash_report(const char* cause) noexcept {
   const std::string* line = g_armed.exchange(nullptr);

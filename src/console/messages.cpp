@@ -2,7 +2,6 @@
 #include "console/messages.h"
 
 #include <iterator>
-#include <mutex>
 
 #include "console/terminal.h"
 
@@ -175,10 +174,4 @@ std::u16string message(Message id, std::initializer_list<std::u16string_view> ar
   return message_in(japanese, id, args);
 }
 
-void explain(std::u16string_view text) {
-  static std::mutex one_at_a_time;
-  std::lock_guard<std::mutex> lock(one_at_a_time);
-  Terminal& errors = error_terminal();
-  errors.write(text);
-  errors.end_line();
-}
+void explain(std::u16string_view text) { error_terminal().write_line(text); }

@@ -1,5 +1,6 @@
 #include "console/module_watch.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -45,10 +46,9 @@ class CrashArming {
   Charset charset_ = Charset::shift_jis;
 };
 
-// Looks at the call under way a few times a second while calls are made; a
-// call only sets a few fields, so a fast module pays for no thread switch.
-// After a look that found no call since the last one it rests until the next
-// call, so that a quiet prompt wakes nothing.
+// Looks at the call under way a few times a second. A call only stores a
+// count and a flag, and takes the lock only when it differs from the last
+// one, so a fast module pays for no lock and no thread switch.
 class SlowCallWatcher {
  public:
   SlowCallWatcher() : thread_([this] { run(); }) {}
@@ -63,41 +63,40 @@ class SlowCallWatcher {
   SlowCallWatcher(const SlowCallWatcher&) = delete;
   SlowCallWatcher& operator=(const SlowCallWatcher&) = delete;
 
+  // Only this thread writes the call's details, so it reads them unlocked.
   void begin(const ModuleCall& call) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    export_name_ = call.export_name;
-    id_ = call.id;
-    charset_ = call.charset;
-    started_ = Clock::now();
-    active_ = true;
-    told_ = false;
-    ++calls_;
-    if (resting_) wake_.notify_one();
+    if (call.export_name != export_name_ || call.id != id_ || call.charset != charset_) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      export_name_ = call.export_name;
+      id_ = call.id;
+      charset_ = call.charset;
+    }
+    calls_.store(calls_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    active_.store(true, std::memory_order_release);
   }
 
-  // Waits for a line being written, so that it is not cut by what follows the call.
-  void end() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    active_ = false;
-  }
+  void end() { active_.store(false, std::memory_order_release); }
 
  private:
+  // The details read under the lock are those of the call seen: a call
+  // with other details waits for the lock before it stores them.
   void run() {
     constexpr auto kLook = std::chrono::milliseconds(200);
     constexpr auto kSlow = std::chrono::seconds(kSlowCallSeconds);
     std::unique_lock<std::mutex> lock(mutex_);
-    unsigned long looked_at = calls_;
-    while (!stop_) {
-      if (!active_ && calls_ == looked_at) {
-        resting_ = true;
-        wake_.wait(lock, [this, looked_at] { return stop_ || calls_ != looked_at; });
-        resting_ = false;
-      } else {
-        wake_.wait_for(lock, kLook, [this] { return stop_; });
+    unsigned long seen = 0;
+    Clock::time_point since;
+    bool told = false;
+    while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
+      const unsigned long call = calls_.load(std::memory_order_acquire);
+      if (!active_.load(std::memory_order_acquire)) continue;
+      if (call != seen) {  // timed from the first look that sees it
+        seen = call;
+        since = Clock::now();
+        told = false;
       }
-      looked_at = calls_;
-      if (stop_ || !active_ || told_ || Clock::now() - started_ < kSlow) continue;
-      told_ = true;
+      if (told || Clock::now() - since < kSlow) continue;
+      told = true;
       explain(message(Message::slow_call,
                       {widen(export_name_), during(export_name_, id_, charset_),
                        decimal(kSlowCallSeconds)}));
@@ -107,14 +106,11 @@ class SlowCallWatcher {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
-  bool active_ = false;
-  bool told_ = false;
-  bool resting_ = false;
-  unsigned long calls_ = 0;  // begun so far
-  const char* export_name_ = "";
+  std::atomic<unsigned long> calls_{0};  // begun so far
+  std::atomic<bool> active_{false};
+  const char* export_name_ = nullptr;  // none yet
   std::string id_;
   Charset charset_ = Charset::shift_jis;
-  Clock::time_point started_;
   std::thread thread_;  // last: it starts once the rest is ready
 };
 

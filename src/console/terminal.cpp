@@ -12,8 +12,7 @@ Terminal& error_terminal() {
 }
 
 void print_line(std::u16string_view text) {
-  terminal().write(text);
-  terminal().end_line();
+  terminal().write_line(text);
 }
 
 std::u16string message_text(std::u16string_view english, std::u16string_view japanese) {
@@ -23,6 +22,5 @@ std::u16string message_text(std::u16string_view english, std::u16string_view jap
 }
 
 void complain(std::u16string_view english, std::u16string_view japanese) {
-  error_terminal().write(message_text(english, japanese));
-  error_terminal().end_line();
+  error_terminal().write_line(message_text(english, japanese));
 }

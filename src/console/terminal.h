@@ -33,8 +33,9 @@ class Terminal {
                       std::u16string_view file_command);
 
   void write(std::u16string_view text);
-  // A line break and a flush.
-  void end_line();
+  // `text` and a line break, under one lock, so that lines from several
+  // threads do not mix; flushed where output goes by line.
+  void write_line(std::u16string_view text);
   void flush();
 
   // True once a write failed for good (a closed pipe, a full disk): what is

@@ -122,6 +122,18 @@ struct Terminal::Impl {
     output.clear();
   }
 
+  void append(std::u16string_view text) {
+    in_blocks(text, kBlock, [this](std::u16string_view piece) {
+      codec().encode(piece, output);
+      if (output.size() >= kBlock) write_output();
+    });
+  }
+
+  void end_line() {
+    output += '\n';
+    if (by_line || output.size() >= kBlock) write_output();
+  }
+
   // A terminal at both ends: lines are edited. The editor shows the prompt
   // itself, so that it can draw the line again.
   bool read_edited(std::u16string& line) {
@@ -205,20 +217,18 @@ bool Terminal::read_line(std::u16string& line) {
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
-    codec().encode(piece, t.output);
-    if (t.output.size() >= kBlock) t.write_output();
-  });
+  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
+  impl_->append(text);
 }
 
-void Terminal::end_line() {
-  if (copy_) copy_(u"\n");
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  t.output += '\n';
-  if (t.by_line || t.output.size() >= kBlock) t.write_output();
+void Terminal::write_line(std::u16string_view text) {
+  if (copy_) {
+    copy_(text);
+    copy_(u"\n");
+  }
+  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
+  impl_->append(text);
+  impl_->end_line();
 }
 
 void Terminal::flush() {

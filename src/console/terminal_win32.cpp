@@ -132,6 +132,23 @@ struct Terminal::Impl {
 
   std::size_t pending() const { return wide_output.size() + byte_output.size(); }
 
+  // The caller holds the output lock.
+  void append(std::u16string_view text) {
+    if (out_console) {
+      wide_output.append(text);
+      return;
+    }
+    in_blocks(text, kBlock, [this](std::u16string_view piece) {
+      encode(piece, byte_output);
+      if (byte_output.size() >= kBlock) write_output();
+    });
+  }
+
+  void end_line() {
+    append(u"\n");
+    if (by_line || pending() >= kBlock) write_output();
+  }
+
   HANDLE in;
   HANDLE out;
   bool in_console;
@@ -172,23 +189,18 @@ void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16s
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  if (t.out_console) {
-    t.wide_output.append(text);
-    return;
-  }
-  in_blocks(text, kBlock, [&t](std::u16string_view piece) {
-    encode(piece, t.byte_output);
-    if (t.byte_output.size() >= kBlock) t.write_output();
-  });
+  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
+  impl_->append(text);
 }
 
-void Terminal::end_line() {
-  write(u"\n");
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  if (t.by_line || t.pending() >= kBlock) t.write_output();
+void Terminal::write_line(std::u16string_view text) {
+  if (copy_) {
+    copy_(text);
+    copy_(u"\n");
+  }
+  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
+  impl_->append(text);
+  impl_->end_line();
 }
 
 void Terminal::flush() {

@@ -1,5 +1,6 @@
 #include "console/tokenizer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/text.h"
@@ -13,7 +14,8 @@ void str_split(const std::u16string& ws, const std::u16string& sps,
 void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::u16string>& vec) {
   constexpr std::size_t kLongToken = 1 << 20;  // shorter ones: the line keeps its storage for the next
   // With a one-unit delimiter the last cut is the last occurrence.
-  const std::size_t last = sps.size() == 1 ? ws.rfind(sps) : std::u16string::npos;
+  const std::size_t last =
+      ws.size() > kLongToken && sps.size() == 1 ? ws.rfind(sps) : std::u16string::npos;
   if (last == std::u16string::npos || ws.size() - last <= kLongToken) {
     str_split(ws, sps, vec);
     return;
@@ -33,6 +35,7 @@ bool ends_with_quote(const std::u16string& s) { return !s.empty() && s.back() ==
 
 // Joins in place, so the list keeps its storage from one line to the next.
 void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
+  if (std::none_of(vec.begin(), vec.end(), begins_with_quote)) return;  // mostly so
   std::size_t kept = 0;
   std::size_t i = 0;
   while (i < vec.size()) {

@@ -76,10 +76,8 @@ TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
   {
     Terminal terminal(in.get(), out.get());
     terminal.write(u">");
-    terminal.write(u"テスト");
-    terminal.end_line();
-    terminal.write(std::u16string(u"a") + char16_t(0xD800) + u"b");  // a lone surrogate
-    terminal.end_line();
+    terminal.write_line(u"テスト");
+    terminal.write_line(std::u16string(u"a") + char16_t(0xD800) + u"b");  // a lone surrogate
   }
   EXPECT_EQ(contents(out.get()), ">" + kTestBytes + kLineEnd + "a?b" + kLineEnd);
 }
@@ -92,8 +90,7 @@ TEST(Terminal, PreparedLineWritesAsTheSameLine) {
   {
     Terminal terminal(in.get(), out.get());
     const std::string prepared = terminal.prepare(u"テスト: ");
-    terminal.write(u"テスト: SIGSEGV");
-    terminal.end_line();
+    terminal.write_line(u"テスト: SIGSEGV");
     terminal.write_prepared(prepared, "SIGSEGV");
   }
   const std::string line = kTestBytes + ": SIGSEGV" + kLineEnd;
@@ -150,8 +147,7 @@ TEST(Terminal, BrokenOnceTheReaderIsGone) {
   File out(fdopen(fds[1], "w"));
   Terminal terminal(in.get(), out.get());
   EXPECT_FALSE(terminal.broken());
-  terminal.write(u"lost");
-  terminal.end_line();
+  terminal.write_line(u"lost");
   terminal.flush();  // a pipe is written in blocks
   EXPECT_TRUE(terminal.broken());
 }
@@ -193,15 +189,13 @@ TEST(Terminal, BufferedToAFileYetNeverHeldBack) {
   {
     Terminal terminal(in.get(), out.get());
     terminal.write(u">");
-    terminal.write(u"answer");
-    terminal.end_line();
+    terminal.write_line(u"answer");
     EXPECT_EQ(contents(out.get()), "");
     std::u16string line;
     EXPECT_FALSE(terminal.read_line(line));
     EXPECT_EQ(contents(out.get()), ">answer\n");
     const std::u16string large = std::u16string(100000, u'あ') + u"\xD83D\xDE00";
-    terminal.write(large);
-    terminal.end_line();
+    terminal.write_line(large);
   }
   const std::string all = contents(out.get());
   EXPECT_EQ(all.size(), 8 + 300000 + 4 + 1u);
