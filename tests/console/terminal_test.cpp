@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -151,6 +152,46 @@ TEST(Terminal, BrokenOnceTheReaderIsGone) {
   terminal.flush();  // a pipe is written in blocks
   EXPECT_TRUE(terminal.broken());
 }
+// The console's encoding follows LC_ALL, else LC_CTYPE, else LANG; a name
+// that says UTF-8, or the C locale, settles it without asking the system.
+TEST(Terminal, LocaleCodesetFollowsTheEnvironment) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_ctype;
+    const char* lang;
+    const char* codeset;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, "UTF-8"},           {nullptr, nullptr, "C", "UTF-8"},
+      {nullptr, nullptr, "C.UTF-8", "UTF-8"},         {"ja_JP.utf8", nullptr, nullptr, "UTF-8"},
+      {nullptr, nullptr, "ja_JP.SJIS", "CP932"},      {"C.UTF-8", nullptr, "ja_JP.SJIS", "UTF-8"},
+      {nullptr, "ja_JP.SJIS", "C.UTF-8", "CP932"},    {"", "", "de_DE.UTF-8@euro", "UTF-8"},
+      {nullptr, nullptr, "no_SUCH.locale", "UTF-8"},
+  };
+  const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (had[i]) saved[i] = value;
+  }
+  for (const Case& c : cases) {
+    const char* values[] = {c.lc_all, c.lc_ctype, c.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] != nullptr) setenv(names[i], values[i], 1);
+      else unsetenv(names[i]);
+    }
+    EXPECT_EQ(locale_codeset(), c.codeset)
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+    else unsetenv(names[i]);
+  }
+}
+
 // The UTF-8 console converts without iconv; every byte must come out as
 // iconv's path made it, malformed input included.
 TEST(Terminal, Utf8PathMatchesIconv) {
