@@ -17,33 +17,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// " (request ID ...)" for a request; nothing for the other calls.
-std::u16string during(std::string_view export_name, const std::string& id, Charset charset) {
-  if (export_name != "request") return std::u16string();
-  const std::u16string wide = charset == Charset::utf8 ? utf8_to_utf16(id.c_str())
-                                                       : sjis_to_utf16(id.c_str());
-  return message(Message::during_request, {wide});
-}
+// The details of the last call told of. Requests in a row mostly have the
+// same ID, so what is made from them is made again only when they change.
+struct CallDetails {
+  const char* export_name = nullptr;  // none yet
+  std::string id;                     // as sent, in `charset`
+  Charset charset = Charset::shift_jis;
 
-// Arms the crash report for a call. Requests in a row mostly have the same
-// ID, so the line is made again only for a call unlike the last one.
+  bool same_as(const ModuleCall& call) const {
+    return call.export_name == export_name && call.id == id && call.charset == charset;
+  }
+  void take(const ModuleCall& call) {
+    export_name = call.export_name;
+    id = call.id;
+    charset = call.charset;
+  }
+  std::u16string name() const { return widen(export_name); }
+  // " (request ID ...)" for a request; nothing for the other calls.
+  std::u16string during() const {
+    if (std::string_view(export_name) != "request") return std::u16string();
+    const std::u16string wide =
+        charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
+    return message(Message::during_request, {wide});
+  }
+};
+
+// Arms the crash report for a call, with a line made only for a call unlike
+// the last one.
 class CrashArming {
  public:
   void arm(const ModuleCall& call) {
-    if (call.export_name != export_name_ || call.id != id_ || call.charset != charset_) {
-      export_name_ = call.export_name;
-      id_ = call.id;
-      charset_ = call.charset;
-      prepare_crash_report(
-          message(Message::crashed, {widen(export_name_), during(export_name_, id_, charset_)}));
+    if (!last_.same_as(call)) {
+      last_.take(call);
+      prepare_crash_report(message(Message::crashed, {last_.name(), last_.during()}));
     }
     arm_crash_report();
   }
 
  private:
-  const char* export_name_ = nullptr;  // none yet
-  std::string id_;
-  Charset charset_ = Charset::shift_jis;
+  CallDetails last_;
 };
 
 // Looks at the call under way a few times a second. A call only stores a
@@ -65,11 +77,9 @@ class SlowCallWatcher {
 
   // Only this thread writes the call's details, so it reads them unlocked.
   void begin(const ModuleCall& call) {
-    if (call.export_name != export_name_ || call.id != id_ || call.charset != charset_) {
+    if (!details_.same_as(call)) {
       std::lock_guard<std::mutex> lock(mutex_);
-      export_name_ = call.export_name;
-      id_ = call.id;
-      charset_ = call.charset;
+      details_.take(call);
     }
     calls_.store(calls_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     active_.store(true, std::memory_order_release);
@@ -88,8 +98,9 @@ class SlowCallWatcher {
     Clock::time_point since;
     bool told = false;
     while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
-      const unsigned long call = calls_.load(std::memory_order_acquire);
+      // The flag first: a call seen under way has its count stored already.
       if (!active_.load(std::memory_order_acquire)) continue;
+      const unsigned long call = calls_.load(std::memory_order_acquire);
       if (call != seen) {  // timed from the first look that sees it
         seen = call;
         since = Clock::now();
@@ -98,8 +109,7 @@ class SlowCallWatcher {
       if (told || Clock::now() - since < kSlow) continue;
       told = true;
       explain(message(Message::slow_call,
-                      {widen(export_name_), during(export_name_, id_, charset_),
-                       decimal(kSlowCallSeconds)}));
+                      {details_.name(), details_.during(), decimal(kSlowCallSeconds)}));
     }
   }
 
@@ -108,9 +118,7 @@ class SlowCallWatcher {
   bool stop_ = false;
   std::atomic<unsigned long> calls_{0};  // begun so far
   std::atomic<bool> active_{false};
-  const char* export_name_ = nullptr;  // none yet
-  std::string id_;
-  Charset charset_ = Charset::shift_jis;
+  CallDetails details_;  // written under the lock
   std::thread thread_;  // last: it starts once the rest is ready
 };
 
