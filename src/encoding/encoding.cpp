@@ -22,18 +22,23 @@ bool copied_if_ascii(const In* text, Out& result) {
   return true;
 }
 
+// Memory running out throws; the public converters turn that into the empty text.
+std::u16string wide_of(UINT code_page, const char* text) {
+  std::u16string result;
+  if (text != nullptr && copied_if_ascii(text, result)) return result;
+  const int n = MultiByteToWideChar(code_page, 0, text, -1, nullptr, 0);
+  if (n <= 0) return {};
+  result.resize(static_cast<std::size_t>(n));
+  const int m = MultiByteToWideChar(code_page, 0, text, -1,
+                                    reinterpret_cast<LPWSTR>(result.data()), n);
+  if (m <= 0) return {};
+  result.resize(static_cast<std::size_t>(m) - 1);  // drop the NUL
+  return result;
+}
+
 std::u16string to_wide(UINT code_page, const char* text) {
   try {
-    std::u16string result;
-    if (text != nullptr && copied_if_ascii(text, result)) return result;
-    const int n = MultiByteToWideChar(code_page, 0, text, -1, nullptr, 0);
-    if (n <= 0) return {};
-    result.resize(static_cast<std::size_t>(n));
-    const int m = MultiByteToWideChar(code_page, 0, text, -1,
-                                      reinterpret_cast<LPWSTR>(result.data()), n);
-    if (m <= 0) return {};
-    result.resize(static_cast<std::size_t>(m) - 1);  // drop the NUL
-    return result;
+    return wide_of(code_page, text);
   } catch (...) {
     return {};
   }
@@ -72,6 +77,10 @@ std::string utf16_to_utf8(const char16_t* pws) { return to_bytes(CP_UTF8, pws); 
 std::u16string file_name_to_utf16(const char* name) { return to_wide(kFileNameCodePage, name); }
 
 std::string utf16_to_file_name(const char16_t* name) { return to_bytes(kFileNameCodePage, name); }
+
+std::u16string to_utf16_or_throw(const char* text, bool utf8) {
+  return wide_of(utf8 ? CP_UTF8 : CP_ACP, text);
+}
 
 std::string utf8_to_sjis(const char* putf) {
   if (putf == nullptr) return {};

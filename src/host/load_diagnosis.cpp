@@ -20,14 +20,13 @@ constexpr char kOwnMachine[] = "ARM";
 constexpr char kOwnMachine[] = "this machine";
 #endif
 
-#ifdef _WIN32
-constexpr char kModuleFormat[] = "Windows DLL";
-#else
-constexpr char kModuleFormat[] = "ELF library";
-#endif
-
 constexpr char kPeFormat[] = "Windows DLL";
 constexpr char kElfFormat[] = "ELF library";
+#ifdef _WIN32
+constexpr const char* kModuleFormat = kPeFormat;
+#else
+constexpr const char* kModuleFormat = kElfFormat;
+#endif
 
 // Little- or big-endian numbers at `at`; false when the bytes end before.
 bool read16(std::string_view s, std::size_t at, bool big, std::uint32_t& value) {
@@ -86,7 +85,7 @@ std::string elf_machine(bool wide, std::uint32_t machine) {
 bool pe_header(std::string_view image, std::size_t& coff) {
   std::uint32_t offset = 0;
   if (image.substr(0, 2) != "MZ" || !read32(image, 0x3C, offset)) return false;
-  if (image.size() < 4 || offset > image.size() - 4) return false;
+  if (offset > image.size() - 4) return false;  // read32 saw 0x40 bytes
   if (image.substr(offset, 4) != std::string_view("PE\0\0", 4)) return false;
   coff = offset + 4;
   return true;

@@ -107,7 +107,8 @@ bool append_in(Charset charset, std::u16string_view text, std::string& out) {
 // The ID is in the ANSI code page; ASCII needs no round trip through UTF-16.
 bool append_id(Charset charset, const char* id, std::string& out) {
   const std::string_view bytes(id);
-  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; })) {
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     out += bytes;
     return true;
   }
@@ -155,7 +156,7 @@ std::string copy_whole(HGLOBAL block, long length) noexcept {
 }
 
 // The rows that classify an answer, in the order they are tried.
-enum class Row { no_content_204, bad_request_400, no_value, no_charset, utf8_value, sjis_value };
+enum class Row { no_content_204, bad_request_400, no_value, no_charset, value };
 
 Row classify(const HeaderViews& map) {
   const std::string_view* head = find_header(map, "head");
@@ -163,14 +164,14 @@ Row classify(const HeaderViews& map) {
   if (head != nullptr && contains(*head, "400 Bad Request")) return Row::bad_request_400;
   if (find_header(map, "Value") == nullptr) return Row::no_value;
   const std::string_view* charset = find_header(map, "Charset");
-  if (charset == nullptr) return Row::no_charset;
-  return charset_of(charset) == Charset::utf8 ? Row::utf8_value : Row::sjis_value;
+  return charset == nullptr ? Row::no_charset : Row::value;
 }
 
 // `response` is the block the views point into. It is ours until freed, so
 // the Value is ended in place with a zero byte and decoded without a copy;
 // that byte is the CR after the Value, which no entry holds.
-std::u16string answer_of(Row row, const HeaderViews& map, char* response) {
+// A Value that memory runs out for throws std::bad_alloc.
+std::u16string answer_of(Row row, const HeaderViews& map, char* response, Charset charset) {
   switch (row) {
     case Row::no_content_204:
       return std::u16string(kAnswer204);
@@ -186,8 +187,7 @@ std::u16string answer_of(Row row, const HeaderViews& map, char* response) {
   const std::string_view* value = find_header(map, "Value");
   char* text = response + (value->data() - response);
   text[value->size()] = '\0';
-  if (row == Row::utf8_value) return utf8_to_utf16(text);
-  return sjis_to_utf16(text);
+  return to_utf16_or_throw(text, charset == Charset::utf8);
 }
 
 // The first fault in the answer's lines, and the line it is in.
@@ -532,13 +532,9 @@ std::u16string CShiori::exchange(std::string bytes) {
     return std::u16string(kAnswerErr);
   }
   const Row row = classify(map);
-  const std::string_view whole(static_cast<const char*>(response), size > 0 ? size : 0);
+  const std::string_view whole(static_cast<const char*>(response), size);
   answer_note_ = note_on(whole, text, map, row, charset_);
-  std::u16string answer = answer_of(row, map, static_cast<char*>(response));
-  // A Value of bytes never decodes to nothing, unless memory ran out.
-  const std::string_view* value = find_header(map, "Value");
-  if (answer.empty() && value != nullptr && !value->empty()) throw std::bad_alloc();
-  return answer;
+  return answer_of(row, map, static_cast<char*>(response), charset_);
 }
 
 bool CShiori::RequestAnalyze(const std::string& strRequest,

@@ -21,7 +21,6 @@ std::u16string decimal(long long n);
 std::u16string widen(std::string_view ascii);
 
 // ASCII letters in lower case; every other unit as it is.
-// ASCII letters in lower case; every other unit as it is.
 template <typename Char>
 constexpr Char ascii_lower(Char c) {
   return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
