@@ -30,6 +30,33 @@ std::size_t after_character(std::u16string_view s, std::size_t i) {
   return is_high_surrogate(s[i]) && i + 1 < s.size() && is_low_surrogate(s[i + 1]) ? i + 2 : i + 1;
 }
 
+// Whether `text` matches `glob` ("*" and "?"); a surrogate pair is one character.
+bool glob_matches(std::u16string_view glob, std::u16string_view text) {
+  // Greedy with one step back to the last "*": linear in practice, and no
+  // recursion whatever the glob.
+  std::size_t g = 0, t = 0;
+  std::size_t star = std::u16string_view::npos, star_text = 0;
+  while (t < text.size()) {
+    if (g < glob.size() && glob[g] == u'*') {
+      star = ++g;
+      star_text = t;
+    } else if (g < glob.size() && glob[g] == u'?') {
+      ++g;
+      t = after_character(text, t);
+    } else if (g < glob.size() && glob[g] == text[t]) {
+      ++g;
+      ++t;
+    } else if (star != std::u16string_view::npos) {
+      g = star;
+      t = star_text = after_character(text, star_text);
+    } else {
+      return false;
+    }
+  }
+  while (g < glob.size() && glob[g] == u'*') ++g;
+  return g == glob.size();
+}
+
 }  // namespace
 
 ExpectedLine::ExpectedLine(std::u16string text) : text_(std::move(text)) {
@@ -61,30 +88,4 @@ bool ExpectedLine::matches(std::u16string_view actual) const {
       break;
   }
   return false;
-}
-
-bool glob_matches(std::u16string_view glob, std::u16string_view text) {
-  // Greedy with one step back to the last "*": linear in practice, and no
-  // recursion whatever the glob.
-  std::size_t g = 0, t = 0;
-  std::size_t star = std::u16string_view::npos, star_text = 0;
-  while (t < text.size()) {
-    if (g < glob.size() && glob[g] == u'*') {
-      star = ++g;
-      star_text = t;
-    } else if (g < glob.size() && glob[g] == u'?') {
-      ++g;
-      t = after_character(text, t);
-    } else if (g < glob.size() && glob[g] == text[t]) {
-      ++g;
-      ++t;
-    } else if (star != std::u16string_view::npos) {
-      g = star;
-      t = star_text = after_character(text, star_text);
-    } else {
-      return false;
-    }
-  }
-  while (g < glob.size() && glob[g] == u'*') ++g;
-  return g == glob.size();
 }

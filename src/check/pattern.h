@@ -35,6 +35,3 @@ class ExpectedLine {
   std::optional<std::wregex> regex_;
   std::string problem_;
 };
-
-// Whether `text` matches `glob` ("*" and "?"); a surrogate pair is one character.
-bool glob_matches(std::u16string_view glob, std::u16string_view text);

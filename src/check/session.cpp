@@ -37,28 +37,13 @@ SessionFormat session_format(std::string_view bytes, bool crlf) {
 std::u16string utf8_text(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
   std::u16string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8Sequence next = next_utf8(bytes_of(bytes) + i, bytes.size() - i);
-    put_utf16(next.valid ? next.code : 0xFFFD, [&text](char16_t u) { text += u; });
-    i += next.length;
-  }
+  append_utf8_as_utf16(bytes.data(), bytes.size(), text);
   return text;
 }
 
 std::string utf8_bytes(std::u16string_view text) {
   std::string bytes;
-  bytes.reserve(text.size());
-  auto put = [&bytes](char c) { bytes += c; };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t code = text[i];
-    if (is_high_surrogate(code) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
-      code = combine_surrogates(code, text[++i]);
-    } else if (is_high_surrogate(code) || is_low_surrogate(code)) {
-      code = 0xFFFD;
-    }
-    put_utf8(code, put);
-  }
+  append_utf16_as_utf8(text.data(), text.size(), "\xEF\xBF\xBD", bytes);
   return bytes;
 }
 

@@ -10,6 +10,7 @@
 #include "check/scratch.h"
 #include "check/system.h"
 #include "console/session_file.h"
+#include "console/messages.h"
 #include "console/terminal.h"
 #include "text/text.h"
 

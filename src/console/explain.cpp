@@ -85,6 +85,9 @@ std::u16string load_failure_text(const LoadFailure& failure, const std::string& 
   return text;
 }
 
+namespace {
+
+// The line for an answer to `id` that was not a plain success; empty for one that was.
 std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
   if (note.problem == AnswerProblem::none) return {};
   const std::u16string line = shown(note.text, note.charset);
@@ -122,6 +125,8 @@ std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
   }
   return {};
 }
+
+}  // namespace
 
 void explain_load(const LoadReport& report, const std::string& path, const std::string& name) {
   if (report.failure.problem != LoadProblem::none) {

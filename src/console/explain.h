@@ -12,9 +12,6 @@
 std::u16string load_failure_text(const LoadFailure& failure, const std::string& path,
                                  const std::string& name);
 
-// The line for an answer to `id` that was not a plain success; empty for one that was.
-std::u16string answer_text(const AnswerNote& note, std::u16string_view id);
-
 // After a load of `name`: the trace of the load step when tracing, and the
 // word that the module's load returned FALSE.
 void explain_load(const LoadReport& report, const std::string& path, const std::string& name);

@@ -175,3 +175,13 @@ std::u16string message(Message id, std::initializer_list<std::u16string_view> ar
 }
 
 void explain(std::u16string_view text) { error_terminal().write_line(text); }
+
+std::u16string message_text(std::u16string_view english, std::u16string_view japanese) {
+  std::u16string text = u"palvane: ";
+  text.append(english).append(u"\npalvane: ").append(japanese);
+  return text;
+}
+
+void complain(std::u16string_view english, std::u16string_view japanese) {
+  explain(message_text(english, japanese));
+}

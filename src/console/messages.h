@@ -65,6 +65,12 @@ std::u16string message(Message id, std::initializer_list<std::u16string_view> ar
 std::u16string message_in(bool japanese, Message id,
                           std::initializer_list<std::u16string_view> args = {});
 
+// One of palvane's own messages given in place: a line in English, then one
+// in Japanese, each headed "palvane: ".
+std::u16string message_text(std::u16string_view english, std::u16string_view japanese);
+// That message on standard error.
+void complain(std::u16string_view english, std::u16string_view japanese);
+
 // Writes `text` as one line on standard error; lines from several threads
 // (the prompt, the call watcher, control events) do not mix.
 void explain(std::u16string_view text);

@@ -17,6 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a call may take before a line says so, in seconds.
+constexpr int kSlowCallSeconds = 2;
+
 // The details of the last call told of. Requests in a row mostly have the
 // same ID, so what is made from them is made again only when they change.
 struct CallDetails {
@@ -42,22 +45,6 @@ struct CallDetails {
   }
 };
 
-// Arms the crash report for a call, with a line made only for a call unlike
-// the last one.
-class CrashArming {
- public:
-  void arm(const ModuleCall& call) {
-    if (!last_.same_as(call)) {
-      last_.take(call);
-      prepare_crash_report(message(Message::crashed, {last_.name(), last_.during()}));
-    }
-    arm_crash_report();
-  }
-
- private:
-  CallDetails last_;
-};
-
 // Looks at the call under way a few times a second. A call only stores a
 // count and a flag, and takes the lock only when it differs from the last
 // one, so a fast module pays for no lock and no thread switch.
@@ -75,15 +62,21 @@ class SlowCallWatcher {
   SlowCallWatcher(const SlowCallWatcher&) = delete;
   SlowCallWatcher& operator=(const SlowCallWatcher&) = delete;
 
-  // Only this thread writes the call's details, so it reads them unlocked.
-  void begin(const ModuleCall& call) {
-    if (!details_.same_as(call)) {
+  // True when the call's details differ from the last one's. Only this
+  // thread writes them, so it reads them unlocked.
+  bool begin(const ModuleCall& call) {
+    const bool changed = !details_.same_as(call);
+    if (changed) {
       std::lock_guard<std::mutex> lock(mutex_);
       details_.take(call);
     }
     calls_.store(calls_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     active_.store(true, std::memory_order_release);
+    return changed;
   }
+
+  // The details of the call begun last; for the thread that begins calls.
+  const CallDetails& details() const { return details_; }
 
   void end() { active_.store(false, std::memory_order_release); }
 
@@ -127,12 +120,15 @@ class SlowCallWatcher {
 void watch_module_calls(CShiori& host) {
   error_terminal();  // made first, so that it outlives the watcher at exit
   static SlowCallWatcher watcher;
-  static CrashArming crash;
   install_crash_report();
   host.set_call_watcher([](const ModuleCall* call) {
     if (call != nullptr) {
-      crash.arm(*call);
-      watcher.begin(*call);
+      // The crash line is made again only for a call unlike the last one.
+      if (watcher.begin(*call)) {
+        const CallDetails& details = watcher.details();
+        prepare_crash_report(message(Message::crashed, {details.name(), details.during()}));
+      }
+      arm_crash_report();
     } else {
       watcher.end();
       disarm_crash_report();

@@ -5,7 +5,4 @@
 
 #include "host/shiori.h"
 
-// How long a call may take before a line says so, in seconds.
-inline constexpr int kSlowCallSeconds = 2;
-
 void watch_module_calls(CShiori& host);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/terminal.h"
+#include "console/messages.h"
 #include "encoding/encoding.h"
 #include "text/text.h"
 
@@ -131,15 +131,15 @@ std::u16string usage_problem(const Options& options) {
   }
   if (options.check && options.files.empty()) {
     return message_text(u"--check needs at least one session file",
-                u"--check にはセッションファイルを指定してください");
+                        u"--check にはセッションファイルを指定してください");
   }
   if (!options.check && (options.update || options.in_place || options.junit)) {
     return message_text(u"--update, --in-place and --junit go with --check",
-                u"--update・--in-place・--junit は --check と一緒に使います");
+                        u"--update・--in-place・--junit は --check と一緒に使います");
   }
   if (options.check && (options.record || options.replay)) {
     return message_text(u"--check does not go with --record or --replay",
-                u"--check は --record・--replay と一緒には使えません");
+                        u"--check は --record・--replay と一緒には使えません");
   }
   return u"";
 }
@@ -150,5 +150,5 @@ std::u16string version_text() { return u"palvane " + widen(PALVANE_VERSION); }
 
 std::u16string unknown_option_text(const std::string& option) {
   const std::u16string name = file_name_to_utf16(option.c_str());
-  return u"palvane: unknown option: " + name + u"\n" + u"palvane: 不明なオプションです: " + name;
+  return message_text(u"unknown option: " + name, u"不明なオプションです: " + name);
 }

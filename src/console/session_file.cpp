@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/messages.h"
 #include "console/terminal.h"
 
 void cannot_read(const std::string& name) {

@@ -81,12 +81,6 @@ std::u16string console_text(std::string_view bytes);
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);
 
-// One of palvane's own messages: a line in English, then one in Japanese,
-// each headed "palvane: ".
-std::u16string message_text(std::u16string_view english, std::u16string_view japanese);
-// That message on standard error.
-void complain(std::u16string_view english, std::u16string_view japanese);
-
 // Takes the next line out of `buffer`, without its LF and a CR right before
 // it, calling `read_more` (which appends to `buffer`, false at end of input)
 // until a whole line is there. A last line without LF counts as a line.

@@ -64,7 +64,7 @@ struct Codec {
   // Appends `text` encoded; what the encoding lacks becomes "?".
   void encode(std::u16string_view text, std::string& out) {
     if (utf8) {
-      append_utf16_as_utf8(text.data(), text.size(), '?', out);
+      append_utf16_as_utf8(text.data(), text.size(), "?", out);
       return;
     }
     encoder->convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", out);

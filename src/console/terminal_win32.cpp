@@ -47,6 +47,18 @@ void encode_piece(std::u16string_view piece, std::string& out) {
   WideCharToMultiByte(CP_ACP, 0, wide, size, &out[at], n, nullptr, nullptr);
 }
 
+// `bytes` in the ANSI code page as text. A byte gives at most one unit, so
+// one call does.
+void decode(std::string_view bytes, std::u16string& text) {
+  text.clear();
+  if (bytes.empty()) return;
+  const int size = static_cast<int>(bytes.size());
+  text.resize(bytes.size());
+  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size,
+                                    reinterpret_cast<LPWSTR>(text.data()), size);
+  text.resize(static_cast<std::size_t>(std::max(n, 0)));
+}
+
 // Appends `text` with each LF as CR LF; the text between is converted as it lies.
 void encode(std::u16string_view text, std::string& out) {
   while (!text.empty()) {
@@ -68,11 +80,7 @@ std::string console_bytes(std::u16string_view text) {
 
 std::u16string console_text(std::string_view bytes) {
   std::u16string text;
-  if (bytes.empty()) return text;
-  const int size = static_cast<int>(bytes.size());
-  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-  text.resize(static_cast<std::size_t>(n));
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<LPWSTR>(text.data()), n);
+  decode(bytes, text);
   // CR LF back to LF, as console_bytes made it.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -105,17 +113,6 @@ struct Terminal::Impl {
       byte_input.append(chunk, n);
     }
     return true;
-  }
-
-  // A byte gives at most one unit, so one call does.
-  void decode(const std::string& bytes, std::u16string& line) {
-    line.clear();
-    if (bytes.empty()) return;
-    const int size = static_cast<int>(bytes.size());
-    line.resize(bytes.size());
-    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size,
-                                      reinterpret_cast<LPWSTR>(line.data()), size);
-    line.resize(static_cast<std::size_t>(std::max(n, 0)));
   }
 
   void write_output() {
@@ -179,7 +176,7 @@ bool Terminal::read_line(std::u16string& line) {
   auto read_more = [&t] { return t.read_more(); };
   if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
   if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  t.decode(t.line_bytes, line);
+  decode(t.line_bytes, line);
   let_long_line_go(t.byte_input, t.input_pos, t.line_bytes, 4 * kBlock);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "text/utf8.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 
 namespace {
@@ -66,7 +68,7 @@ void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& o
   out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-void append_utf16_as_utf8(const char16_t* text, std::size_t size, char substitute,
+void append_utf16_as_utf8(const char16_t* text, std::size_t size, std::string_view substitute,
                           std::string& out) {
   const std::size_t at = out.size();
   out.resize(at + 3 * size);
@@ -79,7 +81,7 @@ void append_utf16_as_utf8(const char16_t* text, std::size_t size, char substitut
     } else if (is_high_surrogate(u) && i + 1 < size && is_low_surrogate(text[i + 1])) {
       put_utf8(combine_surrogates(u, text[++i]), put);
     } else if (is_high_surrogate(u) || is_low_surrogate(u)) {
-      *p++ = substitute;
+      p = std::copy(substitute.begin(), substitute.end(), p);
     } else {
       put_utf8(u, put);
     }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The sequence at the start of some bytes. A valid one is a character (overlong
 // forms, surrogates and codes above U+10FFFF are not); an invalid one is the
@@ -41,7 +42,8 @@ void put_utf8(char32_t code, Put put) {
 
 // Whole-text conversions for the console, with the substitutions the console's
 // iconv path makes: each byte that starts no valid sequence becomes one U+FFFD,
-// and each surrogate without its partner becomes `substitute`.
+// and each surrogate without its partner becomes `substitute` (at most three
+// bytes).
 void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& out);
-void append_utf16_as_utf8(const char16_t* text, std::size_t size, char substitute,
+void append_utf16_as_utf8(const char16_t* text, std::size_t size, std::string_view substitute,
                           std::string& out);

@@ -217,7 +217,7 @@ TEST(Terminal, Utf8PathMatchesIconv) {
     std::string slow;
     encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", slow);
     std::string fast;
-    append_utf16_as_utf8(text.data(), text.size(), '?', fast);
+    append_utf16_as_utf8(text.data(), text.size(), "?", fast);
     EXPECT_EQ(fast, slow);
   }
 }

@@ -333,13 +333,15 @@ def main():
 
         out, err = masked(out, console), masked(err, console)
 
+        def diff(expected_text, actual_text):
+            return "".join(difflib.unified_diff(expected_text.splitlines(True),
+                                                actual_text.splitlines(True),
+                                                "expected", "actual"))
+
         failures = []
         expected = encode(case.output, console)
         if out != expected:
-            diff = difflib.unified_diff(decode(expected, console).splitlines(True),
-                                        decode(out, console).splitlines(True),
-                                        "expected", "actual")
-            failures.append("output differs:\n" + "".join(diff)
+            failures.append("output differs:\n" + diff(case.output, decode(out, console))
                             + f"\nexpected bytes: {expected!r}\nactual bytes:   {out!r}")
         if status != case.status:
             failures.append(f"exit status {status}, expected {case.status}")
@@ -354,14 +356,11 @@ def main():
             content = masked(open(path, "rb").read(), form) if os.path.exists(path) else None
             wanted = encode(text, form)
             if content != wanted:
-                failures.append(f"{name} after the run:\n" + "".join(difflib.unified_diff(
-                    text.splitlines(True),
-                    decode(content, form).splitlines(True) if content is not None else [],
-                    "expected", "actual")) + f"\nactual bytes: {content!r}")
+                actual = decode(content, form) if content is not None else ""
+                failures.append(f"{name} after the run:\n" + diff(text, actual)
+                                + f"\nactual bytes: {content!r}")
         if err != encode(case.stderr, console):
-            failures.append("stderr differs:\n" + "".join(difflib.unified_diff(
-                case.stderr.splitlines(True), decode(err, console).splitlines(True),
-                "expected", "actual")))
+            failures.append("stderr differs:\n" + diff(case.stderr, decode(err, console)))
     if failures:
         print("FAIL: " + "\n".join(failures))
         return 1

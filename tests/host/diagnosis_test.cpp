@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
-#include <iterator>
 
 #include "host/load_diagnosis.h"
+#include "text/text.h"
 #include "host_fixture.h"
 
 namespace {
@@ -63,19 +62,9 @@ TEST(BuiltAs, NamesMachineAndFormat) {
   EXPECT_NE(module_build(), "");
 }
 
-std::string read_all(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool has_import(const std::vector<std::string>& names, std::string wanted) {
-  const auto lower = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-  };
+bool has_import(const std::vector<std::string>& names, std::string_view wanted) {
   return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& name) { return lower(name) == wanted; });
+                     [&](const std::string& name) { return equals_ignoring_case(name, wanted); });
 }
 
 // Real images, in both optional-header forms: the Windows builds' fixtures
@@ -84,14 +73,14 @@ bool has_import(const std::vector<std::string>& names, std::string wanted) {
 TEST(PeImports, NamesTheDllsAnImageNeeds) {
   TempDir temp;
 #ifdef _WIN32
-  EXPECT_TRUE(has_import(pe_imports(read_all(copy_fixture("needs_missing", temp.path()))),
+  EXPECT_TRUE(has_import(pe_imports(read_file(copy_fixture("needs_missing", temp.path()))),
                          "needed_helper.dll"));
   EXPECT_TRUE(
-      has_import(pe_imports(read_all(copy_fixture("other_machine", temp.path()))), "kernel32.dll"));
+      has_import(pe_imports(read_file(copy_fixture("other_machine", temp.path()))), "kernel32.dll"));
 #else
-  EXPECT_TRUE(has_import(pe_imports(read_all(copy_fixture("windows_module.dll", temp.path()))),
+  EXPECT_TRUE(has_import(pe_imports(read_file(copy_fixture("windows_module.dll", temp.path()))),
                          "kernel32.dll"));
-  EXPECT_TRUE(pe_imports(read_all(copy_fixture("table", temp.path()))).empty());
+  EXPECT_TRUE(pe_imports(read_file(copy_fixture("table", temp.path()))).empty());
 #endif
   const std::string image = pe("\x4C\x01");
   EXPECT_TRUE(pe_imports(image).empty());
@@ -105,7 +94,7 @@ TEST_F(HostLoadFailure, EachCauseIsKept) {
     const char* what;
     const char* fixture;  // copied as "<what>.lib"; none: nothing is there
     LoadProblem problem;
-    const char* detail;  // what the detail holds
+    const char* detail;  // what the detail holds; "" checks nothing there
   } cases[] = {
       {"no file", nullptr, LoadProblem::not_found, ""},
       {"text", "text", LoadProblem::not_a_library, ""},

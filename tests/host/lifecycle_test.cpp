@@ -137,7 +137,7 @@ TEST_F(HostLifecycle, PathAndDirectoryBlock) {
     // The directory goes over with its zero byte, the length without it: the
     // current one for a relative name, the module's own folder for a full one.
     const std::string handed =
-        c.name == kRelative ? dir : name.substr(0, name.find_last_of(kFolderEnds) + 1);
+        c.name == kRelative ? dir : name.substr(0, name.size() - module_file("recorder").size());
     const std::vector<Record> log = read_log(c.name == kRelative ? work : module.parent_path());
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].kind, "load");

@@ -57,9 +57,13 @@ Library::~Library() {
   if (handle_ != nullptr) FreeLibrary(handle_);
 }
 
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<Record> read_log(const fs::path& dir) {
-  std::ifstream in(dir / "recorder.log", std::ios::binary);
-  const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string log = read_file(dir / "recorder.log");
   std::vector<Record> records;
   std::size_t pos = 0;
   while (pos < log.size()) {

@@ -70,3 +70,6 @@ struct Record {
   std::string bytes;
 };
 std::vector<Record> read_log(const fs::path& dir);
+
+// A whole file's bytes; empty when it cannot be read.
+std::string read_file(const fs::path& file);
