@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
 bool starts_with(std::u16string_view s, std::u16string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }

@@ -19,6 +19,9 @@ struct SessionFormat {
 // A file whose bytes are valid UTF-8 with some non-ASCII among them is UTF-8
 // (a file recorded on another platform); any other is in the console's
 // encoding. The line ends are those of the first line; `crlf` when it has none.
+// The byte order mark of UTF-8.
+inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
 SessionFormat session_format(std::string_view bytes, bool crlf);
 
 // UTF-8 bytes as text, a byte order mark left out. Only for valid UTF-8.

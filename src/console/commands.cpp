@@ -104,7 +104,7 @@ constexpr Command kCommands[] = {
      u"■load (SHIORIファイル名)\n"
      u"　SHIORIを読み込みます。\n"
      u"　すでに読みこまれているSHIORIがある場合は破棄されます。",
-     load_command},
+     load_command, Message::usage_load},
     {u"reload", 1,
      u"■reload\n"
      u"　直前に読み込んだSHIORIを読み込み直します。",
@@ -118,13 +118,13 @@ constexpr Command kCommands[] = {
      u"　SHIORIにGETリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
      u"　ダブルクォートで囲んだ文字列が使えます。",
-     get_command},
+     get_command, Message::usage_get},
     {u"notify", 2,
      u"■notify (イベントID) (Reference0) (Reference1) ...\n"
      u"　SHIORIにNOTIFYリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
      u"　ダブルクォートで囲んだ文字列が使えます。",
-     notify_command},
+     notify_command, Message::usage_notify},
     {u"help", 1,
      u"■help\n"
      u"　この文章を表示します。",
@@ -140,11 +140,6 @@ constexpr Command kCommands[] = {
      u"　offで表示をやめます。",
      trace_command},
 };
-
-// What a command word alone is told, when it needs more.
-constexpr std::pair<std::u16string_view, Message> kUsages[] = {{u"load", Message::usage_load},
-                                                               {u"get", Message::usage_get},
-                                                               {u"notify", Message::usage_notify}};
 
 bool is_command(std::u16string_view word) {
   return std::any_of(std::begin(kCommands), std::end(kCommands),
@@ -168,8 +163,8 @@ void explain_ignored(const Tokens& tokens) {
     if (!blank) explain(message(Message::leading_blank));
     return;
   }
-  for (const auto& [command, usage] : kUsages) {
-    if (word == command) return explain(message(usage));
+  for (const Command& command : kCommands) {
+    if (word == command.word && command.usage) return explain(message(*command.usage));
   }
   if (joined_by_other_blank(word)) return explain(message(Message::wrong_separator, {word}));
   const std::u16string_view nearest = nearest_command(word);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/messages.h"
 #include "host/shiori.h"
 
 using Tokens = std::vector<std::u16string>;
@@ -25,12 +27,14 @@ struct Session {
 enum class Next { prompt, exit };
 
 // One row: a line whose first token is `word` and which has at least
-// `min_tokens` tokens runs `run`; `help` is its entry in the help text.
+// `min_tokens` tokens runs `run`; `help` is its entry in the help text, and
+// `usage` what the word with too few tokens is told.
 struct Command {
   std::u16string_view word;
   std::size_t min_tokens;
   std::u16string_view help;
   Next (*run)(Session& session, Tokens& tokens);
+  std::optional<Message> usage = std::nullopt;
 };
 
 // Runs the row a typed line reaches; a line no row takes is ignored, with a

@@ -34,7 +34,7 @@ bool read_session_file(const std::filesystem::path& path, SessionFile& session) 
 
 bool write_session_file(const std::filesystem::path& path, const SessionFile& session) {
   const SessionFormat& format = session.format;
-  std::string bytes = format.utf8 && format.bom ? "\xEF\xBB\xBF" : "";
+  std::string bytes(format.utf8 && format.bom ? kBom : "");
   for (const std::u16string& line : session.lines) {
     bytes += format.utf8 ? utf8_bytes(line) : console_bytes(line);
     bytes += format.crlf ? "\r\n" : "\n";

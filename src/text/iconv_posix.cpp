@@ -77,15 +77,6 @@ bool names_shift_jis(const std::string& codeset) {
          letters == "CSSHIFTJIS";
 }
 
-// The name setlocale(LC_CTYPE, "") goes by.
-std::string_view ctype_locale_name() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
-
 // The C locale, or a name whose codeset is UTF-8: both come out as UTF-8
 // below, and asking the system would read its locale files at every start.
 bool settles_utf8(std::string_view name) {
@@ -98,8 +89,16 @@ bool settles_utf8(std::string_view name) {
 
 }  // namespace
 
+std::string_view locale_name_for(const char* category) {
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
 std::string locale_codeset() {
-  if (settles_utf8(ctype_locale_name())) return "UTF-8";
+  if (settles_utf8(locale_name_for("LC_CTYPE"))) return "UTF-8";
   std::string codeset;
   locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
   if (user != static_cast<locale_t>(0)) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class Iconv {
  public:
@@ -38,3 +39,8 @@ class Iconv {
 // text made on Windows uses CP932's mappings, and UTF-8 when the locale names
 // none or one that iconv does not know. Terminals and file names use it.
 std::string locale_codeset();
+
+// The name setlocale gives `category` ("LC_CTYPE", "LC_MESSAGES"...) from the
+// environment: LC_ALL, else the category's own variable, else LANG; empty
+// for none.
+std::string_view locale_name_for(const char* category);
