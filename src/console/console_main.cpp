@@ -113,12 +113,10 @@ int run_console(int argc, char** argv) {
   const bool output_works = prompt_loop(session, typing);
 
   unload_if_loaded(session);
-  begin_exit();
-  if (!output_works) {
-    explain(message(Message::output_gone));
-    return 1;
-  }
+  if (!output_works) explain(message(Message::output_gone));
   terminal().flush();  // the farewell shows before the pause
+  begin_exit();
+  if (!output_works) return 1;
   if (!options.replay) Sleep(1000);
   return 0;
 }

@@ -9,6 +9,9 @@
 
 // Signals on POSIX, an unhandled-exception filter on Windows.
 void install_crash_report();
+// For a thread other than the main one that may call into the module (a
+// control event's): a crash there is reported too, a stack overflow included.
+void prepare_thread_for_module_calls();
 
 // Makes `text` the line a crash ends with once armed; disarms.
 void prepare_crash_report(std::u16string_view text);

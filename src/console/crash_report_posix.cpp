@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cstddef>
+#include <memory>
 
 #include "console/crash_report.h"
 
@@ -34,19 +35,25 @@ void on_crash(int signal, siginfo_t* info, void*) {
 }
 
 // A sanitizer may have put one in place already; that one serves as well.
-void ensure_alternate_stack() {
+// The stack is per thread; `memory` is used when the thread has none.
+void ensure_alternate_stack(char* memory) {
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
   stack_t ours{};
-  ours.ss_sp = g_stack;
+  ours.ss_sp = memory;
   ours.ss_size = sizeof g_stack;
   sigaltstack(&ours, nullptr);
 }
 
 }  // namespace
 
+void prepare_thread_for_module_calls() {
+  thread_local std::unique_ptr<char[]> stack(new char[sizeof g_stack]);
+  ensure_alternate_stack(stack.get());
+}
+
 void install_crash_report() {
-  ensure_alternate_stack();
+  ensure_alternate_stack(g_stack);
   struct sigaction action {};
   action.sa_sigaction = on_crash;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -42,4 +42,7 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
 
 }  // namespace
 
+// The filter runs on any thread, on the system's reserve for a stack overflow.
+void prepare_thread_for_module_calls() {}
+
 void install_crash_report() { g_previous = SetUnhandledExceptionFilter(on_crash); }

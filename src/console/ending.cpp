@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "console/commands.h"
+#include "console/crash_report.h"
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "text/text.h"
@@ -21,29 +22,65 @@ constexpr std::chrono::seconds kCallWait{5};
   for (;;) Sleep(60 * 1000);
 }
 
+// An unload under way on another thread is waited for: cutting it short
+// loses what the module saves. The close event waits as long as it takes,
+// silently; the others as long as for a stuck call. False when it did not
+// finish.
+bool wait_for_unload(bool close) {
+  if (close) {
+    shiori.unload();
+    return true;
+  }
+  explain(message(Message::ending_waiting_unload, {decimal(kCallWait.count())}));
+  if (shiori.unload_within(kCallWait)) return true;
+  explain(message(Message::ending_unload_unfinished));
+  return false;
+}
+
+// Unloads the module once a call under way has returned. True when this
+// event is to end the process: the first one does, once the module is
+// unloaded or given up on; a later one leaves that to the first, unless it
+// cannot wait (a stuck call, an unload that does not finish).
+bool unload_for_ending(bool close, bool first) {
+  if (shiori.unload_within(std::chrono::milliseconds(0))) return first;
+  if (shiori.unload_running()) return !wait_for_unload(close) || first;
+  if (!first) {
+    if (!close) explain(message(Message::ending_at_once));
+    return true;
+  }
+  if (close) {
+    shiori.unload();
+    return true;
+  }
+  explain(message(Message::ending_waiting, {decimal(kCallWait.count())}));
+  if (shiori.unload_within(kCallWait)) return true;
+  // The wait may have ended as the call returned and an unload began.
+  if (shiori.unload_running()) {
+    wait_for_unload(close);
+  } else {
+    explain(message(Message::ending_not_unloaded));
+  }
+  return true;
+}
+
 }  // namespace
 
 BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   const bool close = dwCtrlType == CTRL_CLOSE_EVENT;
   int phase = kRunning;
-  if (!g_phase.compare_exchange_strong(phase, kEnding)) {
-    if (phase == kEnding && !close) explain(message(Message::ending_at_once));
-    terminal().flush();
-    return FALSE;  // the system ends the process
-  }
-  shiori.close_gate();
-  if (close) {
-    shiori.unload();  // the close event waits as long as it takes, silently
-    terminal().flush();
-    return TRUE;
-  }
-  if (!shiori.unload_within(std::chrono::milliseconds(0))) {
-    explain(message(Message::ending_waiting, {decimal(kCallWait.count())}));
-    if (!shiori.unload_within(kCallWait)) explain(message(Message::ending_not_unloaded));
-  }
-  // What the program printed shows before the process ends.
-  terminal().flush();
-  return FALSE;
+  const bool first = g_phase.compare_exchange_strong(phase, kEnding);
+  // On the normal way out the module is gone and the output written; what
+  // is left may be under destruction, so nothing is touched.
+  if (phase == kExiting) return FALSE;
+  // The terminal as the shell left it, so that what follows reads well and
+  // the shell finds it so.
+  terminal().restore_for_exit();
+  // The module's unload may run on this thread: a crash in it is reported.
+  prepare_thread_for_module_calls();
+  if (first) shiori.close_gate();
+  if (!unload_for_ending(close, first)) wait_for_the_end();
+  terminal().flush();  // what the program printed shows before the process ends
+  return close ? TRUE : FALSE;  // the system ends the process
 }
 
 void install_close_handler() { SetConsoleCtrlHandler(WindowEventHandler, TRUE); }

@@ -96,7 +96,10 @@ LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file, 
 
   el_ = el_init("palvane", in, out, stderr);
   el_set(el_, EL_EDITOR, "emacs");
-  el_set(el_, EL_SIGNAL, 1);  // the terminal is restored when a signal ends the run
+  // No signal handlers of libedit's: the ending signals are taken by a thread
+  // of their own, which gives the terminal back itself, and a handler of
+  // libedit's would run on that thread, beside the editor.
+  el_set(el_, EL_SIGNAL, 0);
   el_set(el_, EL_CLIENTDATA, this);
   el_set(el_, EL_PROMPT, prompt_of);
   el_set(el_, EL_HIST, history, history_);

@@ -128,6 +128,14 @@ constexpr Text kTexts[] = {
      u"palvane: モジュールの呼び出しが戻りません。unload を呼ばずに終了します"},
     {Message::ending_at_once, u"palvane: ended at once: the module's unload was not called",
      u"palvane: すぐに終了しました。モジュールの unload は呼んでいません"},
+    {Message::ending_waiting_unload,
+     u"palvane: the module's unload is under way: waiting up to {0} s for it to finish",
+     u"palvane: モジュールの unload の実行中です。終わるのを最大 {0} 秒待ちます"},
+    {Message::ending_unload_unfinished,
+     u"palvane: the module's unload has not finished: ending while it runs, so what it saves "
+     u"may be incomplete",
+     u"palvane: モジュールの unload が終わりません。実行中のまま終了するため、保存内容が不完全な"
+     u"おそれがあります"},
     {Message::output_gone,
      u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended",
      u"palvane: 標準出力に書き込めなくなったため、モジュールを unload して終了しました"},

@@ -56,6 +56,8 @@ enum class Message {
   ending_waiting,       // {0} seconds
   ending_not_unloaded,
   ending_at_once,
+  ending_waiting_unload,     // {0} seconds
+  ending_unload_unfinished,
   output_gone,
   count_
 };

@@ -118,7 +118,6 @@ class SlowCallWatcher {
 }  // namespace
 
 void watch_module_calls(CShiori& host) {
-  error_terminal();  // made first, so that it outlives the watcher at exit
   static SlowCallWatcher watcher;
   install_crash_report();
   host.set_call_watcher([](const ModuleCall* call) {

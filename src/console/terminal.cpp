@@ -1,14 +1,38 @@
 // The process's console streams, the same on every platform.
 #include "console/terminal.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+std::atomic<Terminal*> g_console{nullptr};
+std::atomic<Terminal*> g_errors{nullptr};
+
+void flush_at_exit() {
+  for (Terminal* made : {g_console.load(), g_errors.load()}) {
+    if (made != nullptr) made->flush();
+  }
+}
+
+Terminal* made_for_good(std::FILE* in, std::FILE* out, std::atomic<Terminal*>& slot) {
+  static std::once_flag registered;
+  std::call_once(registered, [] { std::atexit(flush_at_exit); });
+  slot = new Terminal(in, out);
+  return slot;
+}
+
+}  // namespace
+
 Terminal& terminal() {
-  static Terminal console(stdin, stdout);
-  return console;
+  static Terminal* const console = made_for_good(stdin, stdout, g_console);
+  return *console;
 }
 
 Terminal& error_terminal() {
-  static Terminal errors(stdin, stderr);
-  return errors;
+  static Terminal* const errors = made_for_good(stdin, stderr, g_errors);
+  return *errors;
 }
 
 void print_line(std::u16string_view text) {

@@ -38,6 +38,12 @@ class Terminal {
   void write_line(std::u16string_view text);
   void flush();
 
+  // For a control event about to end the process: a terminal whose lines
+  // are edited goes back to the mode the shell left it in, and a prompt that
+  // waits for a line on a console has its line ended, so that the shell's
+  // prompt starts on a line of its own. Once: a second call does nothing.
+  void restore_for_exit();
+
   // True once a write failed for good (a closed pipe, a full disk): what is
   // written from then on is dropped.
   bool broken() const;
@@ -68,7 +74,9 @@ class Terminal {
 // closed pipe is an error to report, not a signal that kills (POSIX).
 void prepare_standard_streams();
 
-// The process's console: standard input and output.
+// The process's console: standard input and output. Both are never
+// destroyed, since a control event or a crash in a module's exit-time code
+// may write while the process exits; what they hold is written at exit.
 Terminal& terminal();
 // Standard error, written the same way; it reads nothing.
 Terminal& error_terminal();

@@ -5,9 +5,11 @@
 // large blocks, and always before we wait for input.
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -113,8 +115,12 @@ struct Terminal::Impl {
         in_fd(fileno(in)),
         out_fd(fileno(out)),
         edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1),
+        out_tty(isatty(out_fd) == 1),
         // Standard error is written at once, as C's is.
-        by_line(isatty(out_fd) || out == stderr) {}
+        by_line(out_tty || out == stderr) {
+    // The mode to give back: the editor changes it while it reads.
+    if (edits_lines && tcgetattr(in_fd, &shell_mode) == 0) has_shell_mode = true;
+  }
 
   // The caller holds the output lock.
   void write_output() {
@@ -163,7 +169,11 @@ struct Terminal::Impl {
   int in_fd;
   int out_fd;
   bool edits_lines;
+  bool out_tty;
   bool by_line;
+  termios shell_mode{};
+  bool has_shell_mode = false;
+  std::atomic<bool> reading{false};  // a prompt waits for a line
   std::string input;  // bytes read and not yet taken
   std::size_t input_pos = 0;
   bool input_ended = false;
@@ -191,6 +201,7 @@ void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
 
 bool Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
+  const RaisedFlag reading(t.reading);
   if (t.edits_lines) return t.read_edited(line);
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
@@ -245,6 +256,12 @@ void Terminal::write_pending_now() {
 }
 
 bool Terminal::broken() const { return impl_->broken; }
+
+void Terminal::restore_for_exit() {
+  Impl& t = *impl_;
+  if (t.has_shell_mode) tcsetattr(t.in_fd, TCSANOW, &t.shell_mode);
+  if (t.reading.exchange(false) && t.out_tty) write_all(t.out_fd, "\n", 1);
+}
 
 void prepare_standard_streams() {
   for (int fd = 0; fd <= 2; ++fd) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -161,6 +162,7 @@ struct Terminal::Impl {
   std::string byte_output;
   std::u16string wide_output;
   bool broken = false;
+  std::atomic<bool> reading{false};  // a prompt waits for a line
 };
 
 Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
@@ -169,6 +171,7 @@ Terminal::~Terminal() { flush(); }
 
 bool Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
+  const RaisedFlag reading(t.reading);
   // The prompt must show before we wait; a line already read needs no wait.
   const bool line_ready = t.in_console ? t.wide_input.find(u'\n', t.input_pos) != std::u16string::npos
                                        : t.byte_input.find('\n', t.input_pos) != std::string::npos;
@@ -214,6 +217,14 @@ void Terminal::write_pending_now() {
 }
 
 bool Terminal::broken() const { return impl_->broken; }
+
+// The console's own line mode needs nothing back; the typed line is ended.
+void Terminal::restore_for_exit() {
+  Impl& t = *impl_;
+  if (!t.reading.exchange(false) || !t.out_console) return;
+  DWORD written = 0;
+  WriteConsoleW(t.out, L"\r\n", 2, &written, nullptr);
+}
 
 // A Windows program ends on a closed pipe with an error, never by a signal,
 // and a handle is never reused as a standard stream: nothing to prepare.

@@ -367,6 +367,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
 
 bool CShiori::unload() {
   Lock lock(mutex_);
+  const RaisedFlag running(unload_running_);
   if (module_ != nullptr && fn_unload_ != nullptr) {
     const CallNotice notice(call_watcher_, {"unload", {}});
     fn_unload_();

@@ -108,6 +108,9 @@ class CShiori {
   // unload, once a call into the module under way has returned, if it does
   // within `wait`; false, with nothing done, when it does not.
   bool unload_within(std::chrono::milliseconds wait);
+  // Whether an unload is under way, on whichever thread: read without the
+  // lock, so that a control event can tell it from a stuck request.
+  bool unload_running() const { return unload_running_; }
 
   // Composing forms: GET when `getflg`, NOTIFY otherwise.
   std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
@@ -152,6 +155,7 @@ class CShiori {
   // exchange under way instead of freeing the library under it.
   std::recursive_timed_mutex mutex_;
   std::atomic<bool> gate_closed_{false};
+  std::atomic<bool> unload_running_{false};
 
   bool failed_ = false;
   bool loaded_ = false;

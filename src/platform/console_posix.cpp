@@ -1,7 +1,7 @@
 // Console control events on POSIX. The signals that end a console program
-// stand for the Windows events: SIGINT is Ctrl+C, SIGTERM the system asking
-// the program to end (shutdown), SIGHUP, what a closing terminal sends, the
-// close event. A thread of its own waits for them, and each event runs the
+// stand for the Windows events: SIGINT is Ctrl+C, SIGQUIT (Ctrl+\)
+// Ctrl+Break, SIGTERM the system asking the program to end (shutdown),
+// SIGHUP, what a closing terminal sends, the close event. A thread of its own waits for them, and each event runs the
 // handlers on a fresh thread, as Windows does: module code never runs inside
 // a signal handler, and a second Ctrl+C reaches the handlers while the first
 // is still at work. When no handler takes the event, or for the close event
@@ -25,8 +25,10 @@ struct Event {
   int signal_number;
   DWORD code;
 };
-constexpr Event kEvents[] = {
-    {SIGINT, CTRL_C_EVENT}, {SIGTERM, CTRL_SHUTDOWN_EVENT}, {SIGHUP, CTRL_CLOSE_EVENT}};
+constexpr Event kEvents[] = {{SIGINT, CTRL_C_EVENT},
+                             {SIGQUIT, CTRL_BREAK_EVENT},
+                             {SIGTERM, CTRL_SHUTDOWN_EVENT},
+                             {SIGHUP, CTRL_CLOSE_EVENT}};
 
 // Never destroyed: an event may arrive while the process exits.
 std::mutex& handlers_mutex() {

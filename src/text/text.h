@@ -3,6 +3,7 @@
 // Naming: everything here is new, so snake_case.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -51,3 +52,16 @@ void put_utf16(char32_t code, Put put) {
     put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
   }
 }
+
+// Raises `flag` for as long as it lives: how another thread, reading without
+// a lock, knows that something is under way.
+class RaisedFlag {
+ public:
+  explicit RaisedFlag(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedFlag() { flag_ = false; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+ private:
+  std::atomic<bool>& flag_;
+};
