@@ -208,7 +208,7 @@ std::vector<std::u16string_view> command_words() {
 void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   CShiori& host = session.host;
   const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
-  const bool loaded = host.load(strShioriFileName.c_str(), "");
+  const bool loaded = host.load(strShioriFileName.c_str(), session.folder);
   const LoadReport report = host.last_load();
   explain_load(report, host.module_path(), strShioriFileName);
   if (!loaded) {
@@ -243,6 +243,11 @@ void cmdHelp() {
 void set_help_pause(bool on) { g_help_pause = on; }
 
 void cmdEndAA() { print_line(kFarewell); }
+
+std::string start_folder() {
+  std::string folder;
+  return current_directory(folder) ? folder + kPathSeparator : std::string();
+}
 
 std::string startup_module_name(const char* argument) {
   std::string name = DescriptDataRead(OpenTextFile(kDescriptorFile), kDescriptorKey);

@@ -18,10 +18,17 @@ using Tokens = std::vector<std::u16string>;
 // The one module host, announcing itself as "palvane".
 extern CShiori shiori;
 
+// The current directory with a separator after it; empty when it cannot be read.
+std::string start_folder();
+
 // What the commands work on.
 struct Session {
   CShiori& host;
   std::string current_module;  // what load and reload load: a file name's bytes
+  // The folder modules are loaded from and handed, as it was at start: a
+  // module that changes the current directory does not move it. Empty when
+  // it could not be read then (the host tries again at each load).
+  std::string folder = start_folder();
 };
 
 enum class Next { prompt, exit };

@@ -35,25 +35,6 @@ struct GlobalFreer {
 };
 using GlobalBlock = std::unique_ptr<void, GlobalFreer>;
 
-
-// The current directory at whatever length the system reports; false when it
-// cannot be had at all (then there is no directory to load from).
-bool current_directory(std::string& dir) {
-  DWORD size = GetCurrentDirectoryA(0, nullptr);
-  while (size != 0) {
-    std::string buffer(size, '\0');
-    const DWORD written = GetCurrentDirectoryA(size, buffer.data());
-    if (written == 0) return false;
-    if (written < size) {
-      buffer.resize(written);
-      dir = std::move(buffer);
-      return true;
-    }
-    size = written;  // it grew in between: the answer is the size needed
-  }
-  return false;
-}
-
 template <typename Fn>
 Fn find_export(HMODULE module, const char* name) {
   // Through the generic function type, which every function pointer casts to
@@ -299,6 +280,22 @@ std::u16string_view charset_name(Charset charset) {
   return charset == Charset::utf8 ? u"UTF-8" : u"Shift_JIS";
 }
 
+bool current_directory(std::string& dir) {
+  DWORD size = GetCurrentDirectoryA(0, nullptr);
+  while (size != 0) {
+    std::string buffer(size, '\0');
+    const DWORD written = GetCurrentDirectoryA(size, buffer.data());
+    if (written == 0) return false;
+    if (written < size) {
+      buffer.resize(written);
+      dir = std::move(buffer);
+      return true;
+    }
+    size = written;  // it grew in between: the answer is the size needed
+  }
+  return false;
+}
+
 CShiori::CShiori(std::string strSenderName) : sender_(sjis_to_utf16(strSenderName.c_str())) {}
 
 CShiori::~CShiori() {
@@ -321,7 +318,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
   load_report_ = LoadReport();
   LoadFailure& failure = load_report_.failure;
   const bool absolute = is_absolute_path(filename);
-  if (directory.empty() && absolute) {
+  if (absolute) {
     // A module named by its full path finds its files beside it.
     const std::string_view name(filename);
     directory = name.substr(0, name.find_last_of(kFolderEnds) + 1);

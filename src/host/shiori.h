@@ -90,6 +90,10 @@ struct ModuleCall {
 // Told of each call before it is made, and with null once it returned.
 using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;
 
+// The process's current directory, at whatever length the system reports;
+// false when it cannot be had at all.
+bool current_directory(std::string& dir);
+
 class CShiori {
  public:
   explicit CShiori(std::string strSenderName);
@@ -97,7 +101,8 @@ class CShiori {
   CShiori(const CShiori&) = delete;
   CShiori& operator=(const CShiori&) = delete;
 
-  // Loads `filename` from `strDirPath` (empty: the current directory).
+  // Loads `filename` from `strDirPath` (empty: the current directory); a
+  // module named by its absolute path is handed its own folder.
   bool load(const char* filename, std::string strDirPath);
   bool unload();
   bool isexist();
