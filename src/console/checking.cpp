@@ -38,7 +38,8 @@ bool read_sessions(const std::vector<std::string>& names, std::vector<Checked>& 
       }
       std::sort(files.begin(), files.end());
       if (files.empty()) {
-        complain(u"no session file in " + shown(name), shown(name) + u" にセッションファイルがありません");
+        complain(u"no session file in " + quoted_name(name),
+                 quoted_name(name) + u" にセッションファイルがありません");
         ok = false;
       }
     } else {
@@ -163,7 +164,7 @@ bool check_session(const Options& options, Checked& checked, CaseReport& report)
   if (options.update && !run.trouble) {
     checked.expected.lines = updated_lines(expected, run.actual, edits);
     if (write_session_file(native_path(checked.name), checked.expected)) {
-      complain(u"updated " + report.name, report.name + u" を更新しました");
+      complain(u"updated " + quoted_name(checked.name), quoted_name(checked.name) + u" を更新しました");
     } else {
       cannot_write(checked.name);
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kShownLine = 80;  // characters of a quoted line of the answer
 
 // File names, paths and the loader's words are in the file system's encoding.
-std::u16string wide(const std::string& bytes) { return file_name_to_utf16(bytes.c_str()); }
+std::u16string wide(const std::string& bytes) { return quoted_name(bytes); }
 
 Message load_message(LoadProblem problem) {
   switch (problem) {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "console/terminal.h"
+#include "encoding/encoding.h"
+#include "text/text.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ std::u16string fill(std::u16string_view text, std::initializer_list<std::u16stri
                               ? static_cast<std::size_t>(text[i + 1] - u'0')
                               : args.size();
     if (n < args.size()) {
-      out += args.begin()[n];
+      out += controls_escaped(args.begin()[n]);
       i += 2;
     } else {
       out += text[i];
@@ -180,6 +182,21 @@ std::u16string message_in(bool japanese, Message id,
 std::u16string message(Message id, std::initializer_list<std::u16string_view> args) {
   static const bool japanese = user_reads_japanese();
   return message_in(japanese, id, args);
+}
+
+std::u16string quoted_name(const std::string& bytes) {
+  const std::u16string name = file_name_to_utf16(bytes.c_str());
+  if (utf16_to_file_name(name.c_str()) == bytes) return controls_escaped(name);
+  // Some bytes are no character: each byte not printable ASCII is shown.
+  std::u16string shown;
+  for (const char c : bytes) {
+    if (c >= 0x20 && c < 0x7F) {
+      shown += static_cast<char16_t>(c);
+    } else {
+      append_hex_escaped(std::string_view(&c, 1), shown);
+    }
+  }
+  return shown;
 }
 
 void explain(std::u16string_view text) { error_terminal().write_line(text); }

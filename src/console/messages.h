@@ -62,10 +62,17 @@ enum class Message {
   count_
 };
 
-// The message in the user's language, with {0}, {1}, ... replaced by `args`.
+// The message in the user's language, with {0}, {1}, ... replaced by `args`,
+// whose control characters show as \xNN: a quoted text cannot move the
+// cursor or hide what it holds.
 std::u16string message(Message id, std::initializer_list<std::u16string_view> args = {});
 std::u16string message_in(bool japanese, Message id,
                           std::initializer_list<std::u16string_view> args = {});
+
+// A file name's bytes as a message quotes them: decoded as the file system
+// names files, control characters and bytes that are no character there
+// shown as \xNN.
+std::u16string quoted_name(const std::string& bytes);
 
 // One of palvane's own messages given in place: a line in English, then one
 // in Japanese, each headed "palvane: ".

@@ -149,6 +149,6 @@ std::u16string usage_text() { return kUsage; }
 std::u16string version_text() { return u"palvane " + widen(PALVANE_VERSION); }
 
 std::u16string unknown_option_text(const std::string& option) {
-  const std::u16string name = file_name_to_utf16(option.c_str());
+  const std::u16string name = quoted_name(option);
   return message_text(u"unknown option: " + name, u"不明なオプションです: " + name);
 }

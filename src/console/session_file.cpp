@@ -7,12 +7,12 @@
 #include "console/terminal.h"
 
 void cannot_read(const std::string& name) {
-  const std::u16string shown = console_text(name);
+  const std::u16string shown = quoted_name(name);
   complain(u"cannot read " + shown, shown + u" を読めません");
 }
 
 void cannot_write(const std::string& name) {
-  const std::u16string shown = console_text(name);
+  const std::u16string shown = quoted_name(name);
   complain(u"cannot write " + shown, shown + u" に書き込めません");
 }
 

@@ -16,18 +16,6 @@ bool in_range(unsigned char b, unsigned char low, unsigned char high) {
   return b >= low && b <= high;
 }
 
-void append_escaped(std::string_view bytes, std::u16string& out) {
-  constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    out += u"\\x";
-    out += kHex[b >> 4];
-    out += kHex[b & 0xF];
-  }
-}
-
-bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
-
 // A character, or bytes to show escaped, at the start of some bytes. A bad
 // UTF-8 sequence is escaped whole, which is byte by byte.
 using Sequence = Utf8Sequence;
@@ -101,7 +89,7 @@ std::u16string visible_text(std::string_view bytes, bool utf8) {
     if (next.valid && !is_control(next.code)) {
       put_utf16(next.code, [&out](char16_t u) { out += u; });
     } else {
-      append_escaped(bytes.substr(0, next.length), out);
+      append_hex_escaped(bytes.substr(0, next.length), out);
     }
     bytes.remove_prefix(next.length);
   }

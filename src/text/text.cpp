@@ -18,6 +18,29 @@ std::u16string decimal(long long n) { return widen(std::to_string(n)); }
 
 std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
+void append_hex_escaped(std::string_view bytes, std::u16string& out) {
+  constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += u"\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+}
+
+std::u16string controls_escaped(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (const char16_t c : text) {
+    if (is_control(c)) {
+      append_hex_escaped(std::string(1, static_cast<char>(c)), out);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::u16string ascii_lower(std::u16string_view text) {
   std::u16string lower(text);
   for (char16_t& c : lower) c = ascii_lower(c);

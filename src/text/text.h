@@ -21,6 +21,16 @@ std::u16string decimal(long long n);
 // ASCII text as wide text.
 std::u16string widen(std::string_view ascii);
 
+// C0 and C1 control characters and DEL: what a terminal may take as a command.
+constexpr bool is_control(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+// Appends `\xNN` for each of `bytes`.
+void append_hex_escaped(std::string_view bytes, std::u16string& out);
+// `text` with each control character shown as \xNN, so that quoting it
+// cannot move the cursor or hide what it holds.
+std::u16string controls_escaped(std::u16string_view text);
+
 // ASCII letters in lower case; every other unit as it is.
 template <typename Char>
 constexpr Char ascii_lower(Char c) {

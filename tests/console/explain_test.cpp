@@ -36,6 +36,25 @@ TEST(Messages, BothLanguagesFillTheSameBlanks) {
             u"palvane: 使い方: get (イベントID) (Reference0) (Reference1) ...");
 }
 
+// What a message quotes cannot steer the terminal: control characters, and
+// bytes of a file name that are no character, show as \xNN.
+TEST(Messages, QuotedTextShowsControlsEscaped) {
+  EXPECT_EQ(message_in(false, Message::unknown_command, {u"xx\x1B[2A\x1B[2Kgotcha"}),
+            u"palvane: unknown command \"xx\\x1B[2A\\x1B[2Kgotcha\"; help lists the commands");
+  EXPECT_EQ(message_in(false, Message::unknown_command, {u"\x04"}),
+            u"palvane: unknown command \"\\x04\"; help lists the commands");
+  EXPECT_EQ(message_in(false, Message::unknown_command, {u"\u0085a\u007F"}),
+            u"palvane: unknown command \"\\x85a\\x7F\"; help lists the commands");
+  // Characters, a backslash and a full-width space stay as they are.
+  EXPECT_EQ(message_in(false, Message::unknown_command, {u"C:\\表示\u3000x"}),
+            u"palvane: unknown command \"C:\\表示\u3000x\"; help lists the commands");
+
+  EXPECT_EQ(quoted_name("plain.dll"), u"plain.dll");
+  EXPECT_EQ(quoted_name("a\tb\x1b.dll"), u"a\\x09b\\x1B.dll");
+  // A lone lead or continuation byte is no character in any encoding here.
+  EXPECT_EQ(quoted_name("bad\x81"), u"bad\\x81");
+}
+
 TEST(NearestCommand, OneOrTwoSlipsAway) {
   const struct {
     std::u16string typed;

@@ -8,8 +8,8 @@
 @windows palvane: "EXIT" というコマンドはありません。"exit" のことですか？
 @posix palvane: unknown command "Help"; did you mean "help"?
 @windows palvane: "Help" というコマンドはありません。"help" のことですか？
-@posix palvane: unknown command "load	shiori.dll"; only a half-width space separates words (not a tab or a full-width space)
-@windows palvane: "load	shiori.dll" というコマンドはありません。区切りになるのは半角スペースだけです（タブや全角スペースは区切りになりません）
+@posix palvane: unknown command "load\x09shiori.dll"; only a half-width space separates words (not a tab or a full-width space)
+@windows palvane: "load\x09shiori.dll" というコマンドはありません。区切りになるのは半角スペースだけです（タブや全角スペースは区切りになりません）
 @posix palvane: usage: load FILE
 @windows palvane: 使い方: load (SHIORIファイル名)
 @posix palvane: usage: get ID [REFERENCE0] [REFERENCE1] ...

@@ -15,8 +15,8 @@
 @windows palvane: 使い方: notify (イベントID) (Reference0) (Reference1) ...
 @posix palvane: the line begins with a space, so it is ignored; a command starts the line
 @windows palvane: 行頭に空白があるため無視しました。コマンドは行頭から書きます
-@posix palvane: unknown command "get	version"; only a half-width space separates words (not a tab or a full-width space)
-@windows palvane: "get	version" というコマンドはありません。区切りになるのは半角スペースだけです（タブや全角スペースは区切りになりません）
+@posix palvane: unknown command "get\x09version"; only a half-width space separates words (not a tab or a full-width space)
+@windows palvane: "get\x09version" というコマンドはありません。区切りになるのは半角スペースだけです（タブや全角スペースは区切りになりません）
 @posix palvane: unknown command "get　version"; only a half-width space separates words (not a tab or a full-width space)
 @windows palvane: "get　version" というコマンドはありません。区切りになるのは半角スペースだけです（タブや全角スペースは区切りになりません）
 @posix palvane: unknown command "hello"; did you mean "help"?
