@@ -1,5 +1,6 @@
 #include "console/console_main.h"
 
+#include <new>
 #include <utility>
 
 #include "console/checking.h"
@@ -77,10 +78,16 @@ bool prompt_loop(Session& session, Typing& typing) {
       cmdEndAA();
       return true;
     }
-    str_split(std::move(line), kDelimiter, tokens);
-    // The tokens hold the text now; a long line's storage goes back.
-    if (line.size() > kLongLine) std::u16string().swap(line);
-    str_dq_fix(tokens, kDelimiter);
+    try {
+      str_split(std::move(line), kDelimiter, tokens);
+      // The tokens hold the text now; a long line's storage goes back.
+      if (line.size() > kLongLine) std::u16string().swap(line);
+      str_dq_fix(tokens, kDelimiter);
+    } catch (const std::bad_alloc&) {
+      Tokens().swap(tokens);
+      refuse_line(line, kLongestLine);
+      continue;
+    }
     if (dispatch(session, tokens) == Next::exit) return true;
   }
 }

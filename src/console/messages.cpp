@@ -114,6 +114,10 @@ constexpr Text kTexts[] = {
     {Message::trace_on, u"palvane: trace on: every exchange with the module is shown",
      u"palvane: trace on: モジュールとのやり取りを表示します"},
     {Message::trace_off, u"palvane: trace off", u"palvane: trace off: 表示をやめます"},
+    {Message::line_refused,
+     u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
+     u"was ignored",
+     u"palvane: 行が長すぎるため（{0} MiB を超えるか、残りのメモリに収まりません）無視しました"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},

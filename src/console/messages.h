@@ -47,6 +47,7 @@ enum class Message {
   usage_notify,
   trace_on,
   trace_off,
+  line_refused,  // {0} the longest line taken, in MiB
   // Calls into the module: {0} the export, {1} during_request or nothing.
   during_request,  // {0} the ID
   crashed,         // the cause follows it

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "console/messages.h"
+#include "text/text.h"
+
 namespace {
 
 std::atomic<Terminal*> g_console{nullptr};
@@ -33,6 +36,11 @@ Terminal& terminal() {
 Terminal& error_terminal() {
   static Terminal* const errors = made_for_good(stdin, stderr, g_errors);
   return *errors;
+}
+
+void refuse_line(std::u16string& line, std::size_t longest) {
+  std::u16string().swap(line);
+  explain(message(Message::line_refused, {decimal(static_cast<long long>(longest >> 20))}));
 }
 
 void print_line(std::u16string_view text) {

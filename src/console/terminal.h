@@ -7,21 +7,29 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/text.h"
 
+// The longest line a terminal takes, in bytes (or UTF-16 units at a Windows
+// console): far past anything typed or pasted, short of what would take the
+// machine's memory.
+inline constexpr std::size_t kLongestLine = std::size_t{512} << 20;
+
 class Terminal {
  public:
-  Terminal(std::FILE* in, std::FILE* out);
+  // Lines longer than `longest` are refused (see next_line).
+  Terminal(std::FILE* in, std::FILE* out, std::size_t longest = kLongestLine);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
   // One line without its LF (and a CR right before it). Pending output is
   // flushed first, so a prompt shows while we wait. False at end of input.
+  // A line too long to take comes back empty, told on standard error.
   // On a POSIX terminal (input and output both) the line is edited, and the
   // pending output after its last line break is the editor's prompt.
   bool read_line(std::u16string& line);
@@ -89,54 +97,109 @@ std::u16string console_text(std::string_view bytes);
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);
 
-// Takes the next line out of `buffer`, without its LF and a CR right before
-// it, calling `read_more` (which appends to `buffer`, false at end of input)
-// until a whole line is there. A last line without LF counts as a line.
-template <typename String, typename ReadMore>
-bool next_line(String& buffer, std::size_t& pos, bool& ended, ReadMore read_more, String& line) {
+// Typed input read in blocks and taken a line at a time.
+template <typename String>
+struct PendingInput {
   using Char = typename String::value_type;
-  std::size_t from = pos;  // what was searched is not searched again: a long line stays linear
-  for (;;) {
-    const std::size_t lf = buffer.find(static_cast<Char>('\n'), from);
-    if (lf != String::npos) {
-      std::size_t end = lf;
-      if (end > pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
-      if (pos == 0 && lf + 1 == buffer.size()) {
-        // The line is all there is: the two trade storage, so a long line is
-        // not held twice.
-        line.swap(buffer);
-        line.resize(end);
-        buffer.clear();
-        return true;
+  bool holds_line() const { return buffer.find(static_cast<Char>('\n'), pos) != String::npos; }
+
+  String buffer;  // read and not yet taken, from `pos`
+  std::size_t pos = 0;
+  bool ended = false;
+  bool skipping = false;  // the rest of a refused line is dropped up to its LF
+};
+
+enum class Taken { line, end, refused };
+
+// Takes the next line out of `in`, without its LF and a CR right before it,
+// calling `read_more` (which appends to the buffer, false at end of input)
+// until a whole line is there. A last line without LF counts as a line. A
+// line longer than `longest`, or one there is no memory for, is refused: it
+// is dropped as it comes, up to its LF, so that nothing aborts and memory
+// stays bounded even for a line that never ends.
+template <typename String, typename ReadMore>
+Taken next_line(PendingInput<String>& in, ReadMore read_more, String& line, std::size_t longest) {
+  using Char = typename String::value_type;
+  String& buffer = in.buffer;
+  std::size_t from = in.pos;  // what was searched is not searched again: a long line stays linear
+  std::size_t lf = String::npos;
+  try {
+    for (;;) {
+      lf = buffer.find(static_cast<Char>('\n'), from);
+      if (lf != String::npos && in.skipping) {
+        in.skipping = false;
+        in.pos = from = lf + 1;
+        continue;
       }
-      line.assign(buffer, pos, end - pos);
-      pos = lf + 1;
-      return true;
+      if (lf != String::npos) {
+        if (lf - in.pos > longest) throw std::bad_alloc();
+        std::size_t end = lf;
+        if (end > in.pos && buffer[end - 1] == static_cast<Char>('\r')) --end;
+        if (in.pos == 0 && lf + 1 == buffer.size()) {
+          // The line is all there is: the two trade storage, so a long line is
+          // not held twice.
+          line.swap(buffer);
+          line.resize(end);
+          buffer.clear();
+          return Taken::line;
+        }
+        line.assign(buffer, in.pos, end - in.pos);
+        in.pos = lf + 1;
+        return Taken::line;
+      }
+      buffer.erase(0, in.skipping ? buffer.size() : in.pos);
+      in.pos = 0;
+      from = buffer.size();
+      if (buffer.size() > longest) throw std::bad_alloc();
+      if (in.ended || !read_more()) {
+        in.ended = true;
+        in.skipping = false;
+        if (buffer.empty()) return Taken::end;
+        line.swap(buffer);
+        buffer.clear();
+        return Taken::line;
+      }
     }
-    buffer.erase(0, pos);
-    pos = 0;
-    from = buffer.size();
-    if (ended || !read_more()) {
-      ended = true;
-      if (buffer.empty()) return false;
-      line.swap(buffer);
-      buffer.clear();
-      return true;
+  } catch (const std::bad_alloc&) {
+    String().swap(line);
+    if (lf != String::npos) {
+      in.pos = lf + 1;  // the line was whole: the lines after it stay
+    } else {
+      String().swap(buffer);
+      in.pos = 0;
+      in.skipping = true;
     }
+    return Taken::refused;
   }
 }
 
 // After a line is taken and decoded: storage past `limit` goes back once
 // nothing waits in it, so one long line's memory does not stay for the
 // short ones after it.
-inline void let_long_line_go(std::string& input, std::size_t& pos, std::string& line,
-                             std::size_t limit) {
-  if (pos == input.size() && input.capacity() > limit) {
-    std::string().swap(input);
-    pos = 0;
+template <typename String>
+void let_long_line_go(PendingInput<String>& input, String& line, std::size_t limit) {
+  if (input.pos == input.buffer.size() && input.buffer.capacity() > limit) {
+    String().swap(input.buffer);
+    input.pos = 0;
   }
-  if (line.capacity() > limit) std::string().swap(line);
+  if (line.capacity() > limit) String().swap(line);
 }
+
+// Runs `decode`, which fills `text`; false, with `text` emptied, when there
+// is no memory for it.
+template <typename Decode>
+bool within_memory(std::u16string& text, Decode decode) {
+  try {
+    decode();
+    return true;
+  } catch (const std::bad_alloc&) {
+    std::u16string().swap(text);
+    return false;
+  }
+}
+
+// Empties `line` and says on standard error that it was refused.
+void refuse_line(std::u16string& line, std::size_t longest);
 
 // Calls `encode` with pieces of `text` of at most `block` units, never parting
 // a surrogate pair, so that a large text is not held whole a second time.

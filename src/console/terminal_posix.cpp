@@ -109,8 +109,9 @@ std::u16string console_text(std::string_view bytes) {
 }
 
 struct Terminal::Impl {
-  Impl(std::FILE* in, std::FILE* out)
-      : in_file(in),
+  Impl(std::FILE* in, std::FILE* out, std::size_t longest)
+      : longest(longest),
+        in_file(in),
         out_file(out),
         in_fd(fileno(in)),
         out_fd(fileno(out)),
@@ -164,6 +165,7 @@ struct Terminal::Impl {
     return true;
   }
 
+  std::size_t longest;
   std::FILE* in_file;
   std::FILE* out_file;
   int in_fd;
@@ -174,9 +176,7 @@ struct Terminal::Impl {
   termios shell_mode{};
   bool has_shell_mode = false;
   std::atomic<bool> reading{false};  // a prompt waits for a line
-  std::string input;  // bytes read and not yet taken
-  std::size_t input_pos = 0;
-  bool input_ended = false;
+  PendingInput<std::string> input;
   std::string line_bytes;  // the line being taken, kept for its storage
   // Output is also flushed from the control handler's thread.
   std::mutex output_mutex;
@@ -187,7 +187,8 @@ struct Terminal::Impl {
   std::string file_command;
 };
 
-Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
+Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
+    : impl_(std::make_unique<Impl>(in, out, longest)) {}
 
 Terminal::~Terminal() { flush(); }
 
@@ -205,7 +206,7 @@ bool Terminal::read_line(std::u16string& line) {
   if (t.edits_lines) return t.read_edited(line);
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
-  if (t.input.find('\n', t.input_pos) == std::string::npos) flush();
+  if (!t.input.holds_line()) flush();
   auto read_more = [&t] {
     char chunk[65536];
     for (;;) {
@@ -216,13 +217,18 @@ bool Terminal::read_line(std::u16string& line) {
         continue;
       }
       if (n <= 0) return false;
-      t.input.append(chunk, static_cast<std::size_t>(n));
+      t.input.buffer.append(chunk, static_cast<std::size_t>(n));
       return true;
     }
   };
-  if (!next_line(t.input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  codec().decode(t.line_bytes, line);
-  let_long_line_go(t.input, t.input_pos, t.line_bytes, 4 * kBlock);
+  const Taken taken = next_line(t.input, read_more, t.line_bytes, t.longest);
+  if (taken == Taken::end) return false;
+  if (taken == Taken::refused ||
+      !within_memory(line, [&] { codec().decode(t.line_bytes, line); })) {
+    refuse_line(line, t.longest);
+    return true;
+  }
+  let_long_line_go(t.input, t.line_bytes, 4 * kBlock);
   return true;
 }
 

@@ -92,8 +92,9 @@ std::u16string console_text(std::string_view bytes) {
 }
 
 struct Terminal::Impl {
-  Impl(std::FILE* in_file, std::FILE* out_file)
-      : in(os_handle(in_file)),
+  Impl(std::FILE* in_file, std::FILE* out_file, std::size_t longest)
+      : longest(longest),
+        in(os_handle(in_file)),
         out(os_handle(out_file)),
         in_console(is_console(in)),
         out_console(is_console(out)),
@@ -106,12 +107,12 @@ struct Terminal::Impl {
       wchar_t chunk[4096];
       DWORD n = 0;
       if (!ReadConsoleW(in, chunk, 4096, &n, nullptr) || n == 0) return false;
-      wide_input.append(reinterpret_cast<const char16_t*>(chunk), n);
+      wide_input.buffer.append(reinterpret_cast<const char16_t*>(chunk), n);
     } else {
       char chunk[65536];
       DWORD n = 0;
       if (!ReadFile(in, chunk, sizeof chunk, &n, nullptr) || n == 0) return false;
-      byte_input.append(chunk, n);
+      byte_input.buffer.append(chunk, n);
     }
     return true;
   }
@@ -147,15 +148,14 @@ struct Terminal::Impl {
     if (by_line || pending() >= kBlock) write_output();
   }
 
+  std::size_t longest;
   HANDLE in;
   HANDLE out;
   bool in_console;
   bool out_console;
   bool by_line;
-  std::string byte_input;
-  std::u16string wide_input;
-  std::size_t input_pos = 0;
-  bool input_ended = false;
+  PendingInput<std::string> byte_input;
+  PendingInput<std::u16string> wide_input;
   std::string line_bytes;  // the line being taken, kept for its storage
   // Output is also flushed from the close handler's thread.
   std::mutex output_mutex;
@@ -165,7 +165,8 @@ struct Terminal::Impl {
   std::atomic<bool> reading{false};  // a prompt waits for a line
 };
 
-Terminal::Terminal(std::FILE* in, std::FILE* out) : impl_(std::make_unique<Impl>(in, out)) {}
+Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
+    : impl_(std::make_unique<Impl>(in, out, longest)) {}
 
 Terminal::~Terminal() { flush(); }
 
@@ -173,14 +174,17 @@ bool Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
   const RaisedFlag reading(t.reading);
   // The prompt must show before we wait; a line already read needs no wait.
-  const bool line_ready = t.in_console ? t.wide_input.find(u'\n', t.input_pos) != std::u16string::npos
-                                       : t.byte_input.find('\n', t.input_pos) != std::string::npos;
-  if (!line_ready) flush();
+  if (!(t.in_console ? t.wide_input.holds_line() : t.byte_input.holds_line())) flush();
   auto read_more = [&t] { return t.read_more(); };
-  if (t.in_console) return next_line(t.wide_input, t.input_pos, t.input_ended, read_more, line);
-  if (!next_line(t.byte_input, t.input_pos, t.input_ended, read_more, t.line_bytes)) return false;
-  decode(t.line_bytes, line);
-  let_long_line_go(t.byte_input, t.input_pos, t.line_bytes, 4 * kBlock);
+  const Taken taken = t.in_console ? next_line(t.wide_input, read_more, line, t.longest)
+                                   : next_line(t.byte_input, read_more, t.line_bytes, t.longest);
+  if (taken == Taken::end) return false;
+  if (taken == Taken::refused ||
+      (!t.in_console && !within_memory(line, [&] { decode(t.line_bytes, line); }))) {
+    refuse_line(line, t.longest);
+    return true;
+  }
+  if (!t.in_console) let_long_line_go(t.byte_input, t.line_bytes, 4 * kBlock);
   return true;
 }
 

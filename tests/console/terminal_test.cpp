@@ -71,6 +71,21 @@ TEST(Terminal, ReadsLinesDecodedUntilInputEnds) {
   EXPECT_FALSE(terminal.read_line(line));
 }
 
+// A line past the longest taken comes back empty and is dropped up to its
+// LF, the lines around it intact; one that never ends is dropped as it comes.
+TEST(Terminal, RefusesALineTooLongAndGoesOn) {
+  const std::string long_line(100, 'x');
+  File in = file_with("short\n" + long_line + "\nafter\n" + long_line + long_line);
+  File out(std::tmpfile());
+  Terminal terminal(in.get(), out.get(), 16);
+  std::u16string line;
+  for (const std::u16string expected : {u"short", u"", u"after", u""}) {
+    ASSERT_TRUE(terminal.read_line(line));
+    EXPECT_EQ(line, expected);
+  }
+  EXPECT_FALSE(terminal.read_line(line));
+}
+
 TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
   File in = file_with("");
   File out(std::tmpfile());

@@ -26,6 +26,7 @@ A case file holds directives, each on a line of its own starting with "@":
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
                          or "nonblocking" (stdin and stdout left non-blocking)
+  @big-line MIB          types a line of MIB MiB of "x" before the @input lines
   @limit-memory MIB      runs the program with its address space limited to MIB MiB
                          (skipped in a sanitizer build, which needs more to start)
   @status N              the exit status expected (default 0; -N for death by signal N)
@@ -90,6 +91,7 @@ class Case:
         self.status = 0
         self.stderr = ""
         self.masks = []  # (regex, replacement)
+        self.big_line = 0
         self.input, self.output = "", ""
         self._parse(path)
 
@@ -140,6 +142,8 @@ class Case:
                 self.steps.append((text.replace("\\n", "\n"), verb, argument))
             elif word == "@start":
                 self.start = rest.strip()
+            elif word == "@big-line":
+                self.big_line = int(rest) << 20
             elif word == "@limit-memory":
                 self.memory_limit = int(rest) << 20
             elif word == "@status":
@@ -229,7 +233,8 @@ def run(case, command, workdir, console, timeout):
                             preexec_fn=start_hook(case.start, case.memory_limit))
     out, err = bytearray(), bytearray()
     streams = {proc.stdout.fileno(): out, proc.stderr.fileno(): err}
-    to_type = bytearray(encode(case.input, console))
+    to_type = bytearray(b"x" * case.big_line + b"\n" if case.big_line else b"")
+    to_type += encode(case.input, console)
     steps = list(case.steps)
     stdin_open = True
     deadline = time.monotonic() + timeout
