@@ -1,9 +1,13 @@
 #include "console/line_editor_posix.h"
 
+// strnvis is not used: either variant of it will do.
+#define LIBBSD_NETBSD_VIS
+#include <bsd/vis.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cwchar>
+#include <fstream>
 #include <utility>
 
 #include "text/iconv_posix.h"
@@ -77,7 +81,55 @@ void make_folders(const std::string& file) {
   }
 }
 
+constexpr char kHistoryCookie[] = "_HiStOrY_V2_";  // libedit's first line
+
+// The C locale, where strvis and strunvis work byte by byte.
+locale_t c_locale() {
+  static const locale_t c = newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
+// One saved line decoded; an escape that does not decode is kept as written.
+std::string unescaped(const std::string& line) {
+  std::string out(line.size() + 1, '\0');
+  const int n = strunvis(out.data(), line.c_str());
+  if (n >= 0) {
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+  }
+  out.clear();
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t taken = 0;
+    char decoded[8];
+    // strvis writes \\, \^X, \M-X, \M^X and \ooo: 2 to 4 bytes.
+    for (std::size_t length = 4; line[i] == '\\' && length >= 2 && taken == 0; --length) {
+      if (strunvis(decoded, line.substr(i, length).c_str()) == 1) taken = length;
+    }
+    out += taken > 0 ? decoded[0] : line[i];
+    i += taken > 0 ? taken : 1;
+  }
+  return out;
+}
+
 }  // namespace
+
+void save_history(History* history_list, const std::string& file) {
+  InLocale in_c(c_locale());
+  HistEvent event;
+  history(history_list, &event, H_SAVE, file.c_str());
+}
+
+void load_history(History* history_list, const std::string& file) {
+  InLocale in_c(c_locale());
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  HistEvent event;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (first && line == kHistoryCookie) continue;
+    const std::string text = unescaped(line);
+    if (!text.empty()) history(history_list, &event, H_ENTER, text.c_str());
+  }
+}
 
 LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file, Completer complete)
     : locale_(editing_locale()),
@@ -91,7 +143,7 @@ LineEditor::LineEditor(std::FILE* in, std::FILE* out, std::string history_file, 
   history(history_, &event, H_SETUNIQUE, 1);
   if (!history_file_.empty()) {
     make_folders(history_file_);
-    history(history_, &event, H_LOAD, history_file_.c_str());  // none yet is fine
+    load_history(history_, history_file_);  // none yet is fine
   }
 
   el_ = el_init("palvane", in, out, stderr);
@@ -173,7 +225,7 @@ void LineEditor::remember(const std::string& line) {
   HistEvent event;
   history(history_, &event, H_ENTER, line.c_str());
   // Saved at once, so a run that ends by a signal loses nothing.
-  if (!history_file_.empty()) history(history_, &event, H_SAVE, history_file_.c_str());
+  if (!history_file_.empty()) save_history(history_, history_file_);
 }
 
 std::string history_file_path(const char* xdg_state_home, const char* home) {

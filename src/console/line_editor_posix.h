@@ -44,6 +44,15 @@ class LineEditor {
   EditLine* el_ = nullptr;
 };
 
+// The history file. It is written as libedit writes it (each line escaped
+// with strvis) but in the C locale, so that every byte comes back whatever
+// the user's locale; in a multibyte locale the escaping would garble some
+// characters (a full-width space) and leave a Shift_JIS byte 0x5C bare. It
+// is read leniently: what does not decode is taken as it stands, so that a
+// file written the old way loses no line.
+void save_history(History* history, const std::string& file);
+void load_history(History* history, const std::string& file);
+
 // Where the history is kept: $XDG_STATE_HOME/palvane/history, else
 // ~/.local/state/palvane/history (a relative XDG_STATE_HOME counts as unset);
 // empty when neither is set.

@@ -103,4 +103,69 @@ TEST(LineEditor, HistoryFileUnderTheStateFolderNeverBesideTheModule) {
   }
 }
 
+std::vector<std::string> entries(History* list) {
+  std::vector<std::string> found;
+  HistEvent event;
+  for (int at = history(list, &event, H_LAST); at != -1; at = history(list, &event, H_PREV)) {
+    found.push_back(event.str);
+  }
+  return found;
+}
+
+History* history_of(const std::vector<std::string>& lines) {
+  History* list = history_init();
+  HistEvent event;
+  history(list, &event, H_SETSIZE, 100);
+  for (const std::string& line : lines) history(list, &event, H_ENTER, line.c_str());
+  return list;
+}
+
+// Every text that can be typed comes back from the history file, saved and
+// loaded in the locale it was typed in: a full-width space in UTF-8, and in
+// Shift_JIS the characters whose second byte is 0x5C (表, ソ, 能, 予).
+TEST(LineEditor, HistoryFileRoundTripsEveryText) {
+  const struct {
+    const char* locale;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ja_JP.UTF-8", {"get OnTalk 全角　スペース", "get OnA \\x01 \"a b\"", "tab\there\\"}},
+      {"ja_JP.SJIS",
+       {"get OnTalk \x95\x5C\x8E\xA6 \x83\x5C \x94\x5C \x97\x5C", "\x81\x40" "end\x95\x5C"}},
+  };
+  const TempDir folder;
+  const std::string file = (folder.path() / "history").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const locale_t user = newlocale(LC_CTYPE_MASK, c.locale, static_cast<locale_t>(0));
+    ASSERT_NE(user, static_cast<locale_t>(0)) << "scripts/setup generates it";
+    const locale_t before = uselocale(user);
+    History* typed = history_of(c.lines);
+    save_history(typed, file);
+    history_end(typed);
+    History* loaded = history_of({});
+    load_history(loaded, file);
+    EXPECT_EQ(entries(loaded), c.lines);
+    history_end(loaded);
+    uselocale(before);
+    freelocale(user);
+  }
+}
+
+// A file that an older palvane wrote in a Shift_JIS locale holds a bare 0x5C
+// where a character's second byte is one: the line is read as well as it
+// can be, and the lines before it are still there.
+TEST(LineEditor, OldHistoryFileLosesNoLine) {
+  const TempDir folder;
+  const std::string file = (folder.path() / "history").string();
+  std::ofstream(file, std::ios::binary) << "_HiStOrY_V2_\n"
+                                        << "older\\040line\n"
+                                        << "get\\040OnTalk\\040\x95\\\x8E\xA6\n"
+                                        << "newest\n";
+  History* loaded = history_of({});
+  load_history(loaded, file);
+  const std::vector<std::string> expected = {"older line", "get OnTalk \x95\\\x8E\xA6", "newest"};
+  EXPECT_EQ(entries(loaded), expected);
+  history_end(loaded);
+}
+
 }  // namespace
