@@ -7,29 +7,42 @@
 
 namespace {
 
-std::string g_line;  // only changed while disarmed
-std::atomic<const std::string*> g_armed{nullptr};
+// Only changed while disarmed.
+struct Lines {
+  std::string crash;
+  std::string ended;
+} g_lines;
+std::atomic<const Lines*> g_armed{nullptr};
 Terminal* g_errors = nullptr;
 Terminal* g_output = nullptr;
 
 }  // namespace
 
-void prepare_crash_report(std::u16string_view text) {
+void prepare_crash_report(std::u16string_view crash, std::u16string_view ended) {
   g_armed.store(nullptr);
   g_errors = &error_terminal();
   g_output = &terminal();
-  g_line = g_errors->prepare(text);
+  g_lines.crash = g_errors->prepare(crash);
+  g_lines.ended = g_errors->prepare(ended);
 }
 
 // The handlers run on the thread that arms, so no fence is needed.
-void arm_crash_report() { g_armed.store(&g_line, std::memory_order_release); }
+void arm_crash_report() { g_armed.store(&g_lines, std::memory_order_release); }
 
 void disarm_crash_report() { g_armed.store(nullptr, std::memory_order_release); }
 
 bool write_crash_report(const char* cause) noexcept {
-  const std::string* line = g_armed.exchange(nullptr);
-  if (line == nullptr) return false;
+  const Lines* lines = g_armed.exchange(nullptr);
+  if (lines == nullptr) return false;
   g_output->write_pending_now();  // what was printed before the crash shows
-  g_errors->write_prepared(*line, cause);
+  g_errors->write_prepared(lines->crash, cause);
+  return true;
+}
+
+bool write_exit_report(const char* status) noexcept {
+  const Lines* lines = g_armed.exchange(nullptr);
+  if (lines == nullptr) return false;
+  g_output->write_pending_now();
+  g_errors->write_prepared(lines->ended, status);
   return true;
 }

@@ -1,7 +1,9 @@
 // One line on standard error when the process dies of a crash inside the
-// module: what happened, in which export, during which request. The line is
-// made ready before each call, so that the handler only writes; the process
-// then ends as it would have without it, with the same status.
+// module, or when the module ends it (exit, _exit): what happened, in which
+// export, during which request. The lines are made ready before each call, so
+// that the handler only writes; the process then ends as it would have
+// without it, with the same status, and what palvane printed is written
+// first.
 // Naming: everything here is new, so snake_case.
 #pragma once
 
@@ -13,8 +15,9 @@ void install_crash_report();
 // control event's): a crash there is reported too, a stack overflow included.
 void prepare_thread_for_module_calls();
 
-// Makes `text` the line a crash ends with once armed; disarms.
-void prepare_crash_report(std::u16string_view text);
+// Makes `crash` the line a crash ends with once armed, and `ended` the one
+// the module ending the process does (its status follows); disarms.
+void prepare_crash_report(std::u16string_view crash, std::u16string_view ended);
 // Until disarmed, a crash ends with the prepared line, then the cause.
 void arm_crash_report();
 void disarm_crash_report();
@@ -22,3 +25,6 @@ void disarm_crash_report();
 // For the handlers: writes the armed line with `cause` (ASCII) once; false
 // when nothing was armed.
 bool write_crash_report(const char* cause) noexcept;
+// The same for the module ending the process; `status` (ASCII, such as
+// " (exit status 3)") follows the line.
+bool write_exit_report(const char* status) noexcept;

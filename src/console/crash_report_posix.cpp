@@ -1,7 +1,13 @@
 // The crash report on POSIX: a handler for the signals a crash raises, on an
 // alternate stack (a module that overflows its stack leaves no room on it),
 // which writes the armed line and gives the signal back to whoever had it.
+// A module that calls exit is told of by a handler at exit; one that calls
+// _exit, which runs none, meets palvane's own _exit, which this executable
+// exports in place of the C library's.
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <memory>
@@ -45,7 +51,41 @@ void ensure_alternate_stack(char* memory) {
   sigaltstack(&ours, nullptr);
 }
 
+pid_t g_process = 0;  // a child the module forks ends as it likes
+
+// " (exit status N)", made without the heap.
+void report_exit(int status) {
+  if (getpid() != g_process) return;
+  char text[40];
+  char* p = text + sizeof text;
+  *--p = '\0';
+  *--p = ')';
+  unsigned magnitude = status < 0 ? 0u - static_cast<unsigned>(status) : static_cast<unsigned>(status);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (status < 0) *--p = '-';
+  constexpr char kBefore[] = " (exit status ";
+  p -= sizeof kBefore - 1;
+  for (std::size_t i = 0; i + 1 < sizeof kBefore; ++i) p[i] = kBefore[i];
+  write_exit_report(p);
+}
+
+void on_exit_call(int status, void*) { report_exit(status); }
+
+[[noreturn]] void exit_now(int status) {
+  report_exit(status);
+  syscall(SYS_exit_group, status);
+  __builtin_unreachable();
+}
+
 }  // namespace
+
+// The C library's own exit does not come here: it reaches its _exit
+// directly. What calls these by name is a module.
+extern "C" [[noreturn]] void _exit(int status) { exit_now(status); }
+extern "C" [[noreturn]] void _Exit(int status) { exit_now(status); }
 
 void prepare_thread_for_module_calls() {
   thread_local std::unique_ptr<char[]> stack(new char[sizeof g_stack]);
@@ -59,4 +99,6 @@ void install_crash_report() {
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < kCount; ++i) sigaction(kCaught[i].signal, &action, &g_previous[i]);
+  g_process = getpid();
+  on_exit(on_exit_call, nullptr);
 }

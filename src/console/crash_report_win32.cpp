@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "console/crash_report.h"
 
@@ -40,9 +41,16 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
   return g_previous != nullptr ? g_previous(info) : EXCEPTION_CONTINUE_SEARCH;
 }
 
+// A module that calls exit runs the C runtime's exit handlers, this one
+// among them; the status it gave is not to be had here.
+void on_exit_call() { write_exit_report(""); }
+
 }  // namespace
 
 // The filter runs on any thread, on the system's reserve for a stack overflow.
 void prepare_thread_for_module_calls() {}
 
-void install_crash_report() { g_previous = SetUnhandledExceptionFilter(on_crash); }
+void install_crash_report() {
+  g_previous = SetUnhandledExceptionFilter(on_crash);
+  std::atexit(on_exit_call);
+}

@@ -51,6 +51,7 @@ enum class Message {
   // Calls into the module: {0} the export, {1} during_request or nothing.
   during_request,  // {0} the ID
   crashed,         // the cause follows it
+  ended_process,   // the exit status follows it where it is known
   slow_call,       // {2} seconds
   answer_out_of_memory,  // {0} the request's ID
   // The ways out.

@@ -125,7 +125,10 @@ void watch_module_calls(CShiori& host) {
       // The crash line is made again only for a call unlike the last one.
       if (watcher.begin(*call)) {
         const CallDetails& details = watcher.details();
-        prepare_crash_report(message(Message::crashed, {details.name(), details.during()}));
+        const std::u16string name = details.name();
+        const std::u16string during = details.during();
+        prepare_crash_report(message(Message::crashed, {name, during}),
+                             message(Message::ended_process, {name, during}));
       }
       arm_crash_report();
     } else {

@@ -258,6 +258,7 @@ void Terminal::write_pending_now() {
   Impl& t = *impl_;
   if (!t.output_mutex.try_lock()) return;
   write_all(t.out_fd, t.output.data(), t.output.size());  // no allocation here
+  t.output.clear();  // written once, should the process still go on to exit
   t.output_mutex.unlock();
 }
 
