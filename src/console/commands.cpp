@@ -6,6 +6,7 @@
 #include "console/ending.h"
 #include "console/explain.h"
 #include "console/messages.h"
+#include "console/restart.h"
 #include "console/terminal.h"
 #include "console/trace.h"
 #include "descriptor/descriptor.h"
@@ -48,8 +49,25 @@ Next load_command(Session& session, Tokens& tokens) {
   return Next::prompt;
 }
 
+// A module that stayed in memory would answer from its old build: palvane
+// starts anew instead, where it can.
+void restart_for_new_build(Session& session) {
+  const std::u16string name = quoted_name(session.host.module_path());
+  if (!session.program.empty()) {
+    explain(message(Message::restarting, {name}));
+    std::vector<std::string> args{session.program};
+    if (trace_enabled()) args.emplace_back("--trace");
+    args.emplace_back("--");
+    args.push_back(session.current_module);
+    terminal().flush();
+    start_anew(args);  // returns only when it could not
+  }
+  explain(message(Message::restart_by_hand, {name}));
+}
+
 Next reload_command(Session& session, Tokens&) {
   unload_if_loaded(session);
+  if (session.host.module_stayed()) restart_for_new_build(session);
   cmdShioriLoad(session, session.current_module);
   return Next::prompt;
 }
@@ -231,6 +249,9 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName) {
 void cmdShioriUnLoad(Session& session) {
   session.host.unload();
   print_line(kUnloaded);
+  if (session.host.module_stayed()) {
+    explain(message(Message::module_stayed, {quoted_name(session.host.module_path())}));
+  }
 }
 
 void cmdHelp() {

@@ -28,7 +28,11 @@ struct Session {
   // The folder modules are loaded from and handed, as it was at start: a
   // module that changes the current directory does not move it. Empty when
   // it could not be read then (the host tries again at each load).
-  std::string folder = start_folder();
+  std::string folder;
+  // How palvane was started, for a reload that must start it anew (a module
+  // that stays in memory); empty when it cannot be (input that is no
+  // terminal, a session recorded or replayed).
+  std::string program;
 };
 
 enum class Next { prompt, exit };

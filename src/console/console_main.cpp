@@ -109,7 +109,10 @@ int run_console(int argc, char** argv) {
   print_line(kBanner);
   install_close_handler();
   Session session{shiori,
-                  startup_module_name(options.has_module ? options.module.c_str() : nullptr)};
+                  startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                  start_folder(), ""};
+  // Starting anew would lose input read ahead, or a session's file.
+  if (terminal().edits_lines() && !options.record && !options.replay) session.program = argv[0];
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
   watch_module_calls(shiori);
@@ -123,7 +126,7 @@ int run_console(int argc, char** argv) {
   if (!output_works) explain(message(Message::output_gone));
   terminal().flush();  // the farewell shows before the pause
   begin_exit();
-  if (!output_works) return 1;
-  if (!options.replay) Sleep(1000);
-  return 0;
+  if (output_works && !options.replay) Sleep(1000);
+  watch_exit_time_code(shiori);
+  return output_works ? 0 : 1;
 }

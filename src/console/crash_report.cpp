@@ -41,7 +41,7 @@ bool write_crash_report(const char* cause) noexcept {
 
 bool write_exit_report(const char* status) noexcept {
   const Lines* lines = g_armed.exchange(nullptr);
-  if (lines == nullptr) return false;
+  if (lines == nullptr || lines->ended.empty()) return false;
   g_output->write_pending_now();
   g_errors->write_prepared(lines->ended, status);
   return true;

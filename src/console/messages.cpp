@@ -126,6 +126,36 @@ constexpr Text kTexts[] = {
      u"palvane: モジュールが {0} 関数{1}の実行中にプロセスを終了させたため、palvane も終了します"},
     {Message::slow_call, u"palvane: the module's {0} export{1} has not returned after {2} seconds",
      u"palvane: モジュールの {0} 関数{1}が {2} 秒たっても戻りません"},
+    {Message::crashed_releasing,
+     u"palvane: the module crashed in its exit-time code (static destructors), run as it was "
+     u"released: ",
+     u"palvane: モジュールが解放時の終了処理（静的デストラクタ）の実行中に異常終了しました: "},
+    {Message::ended_releasing,
+     u"palvane: the module ended the process in its exit-time code (static destructors), run as "
+     u"it was released, so palvane ends with it",
+     u"palvane: モジュールが解放時の終了処理（静的デストラクタ）の実行中にプロセスを終了させたため、"
+     u"palvane も終了します"},
+    {Message::slow_release,
+     u"palvane: the module's exit-time code (static destructors), run as it is released, has not "
+     u"returned after {0} seconds",
+     u"palvane: モジュールの解放時の終了処理（静的デストラクタ）が {0} 秒たっても戻りません"},
+    {Message::crashed_at_exit,
+     u"palvane: the module crashed in its exit-time code (static destructors), run as palvane "
+     u"ended: ",
+     u"palvane: palvane の終了時に、モジュールの終了処理（静的デストラクタ）が異常終了しました: "},
+    {Message::module_stayed,
+     u"palvane: {0} stays in memory after unload, so loading it again runs the same build with its "
+     u"static data as it was (a C++ module with unique symbols, such as an inline function's "
+     u"static variable: build it with -fno-gnu-unique; or a library that pins itself)",
+     u"palvane: {0} は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データも"
+     u"そのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは "
+     u"-fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）"},
+    {Message::restarting,
+     u"palvane: starting palvane anew, so that the new build of {0} runs",
+     u"palvane: {0} の新しいビルドを動かすため、palvane を起動し直します"},
+    {Message::restart_by_hand,
+     u"palvane: to run a new build of {0}, start palvane again",
+     u"palvane: {0} の新しいビルドを動かすには、palvane を起動し直してください"},
     {Message::answer_out_of_memory,
      u"palvane: {0}: not enough memory for the request or its answer, so the answer is err",
      u"palvane: {0}: リクエストか応答のためのメモリが足りないため、応答は err になりました"},

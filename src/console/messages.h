@@ -53,6 +53,14 @@ enum class Message {
   crashed,         // the cause follows it
   ended_process,   // the exit status follows it where it is known
   slow_call,       // {2} seconds
+  // Exit-time code: releasing the library, or the process ending.
+  crashed_releasing,  // the cause follows it
+  ended_releasing,
+  slow_release,  // {0} seconds
+  crashed_at_exit,  // the cause follows it
+  module_stayed,    // {0} the module's path
+  restarting,       // {0} the module's path
+  restart_by_hand,  // {0} the module's path
   answer_out_of_memory,  // {0} the request's ID
   // The ways out.
   ending_waiting,       // {0} seconds

@@ -35,13 +35,27 @@ struct CallDetails {
     id = call.id;
     charset = call.charset;
   }
-  std::u16string name() const { return widen(export_name); }
+  bool releasing() const { return std::string_view(export_name) == kReleaseCall; }
   // " (request ID ...)" for a request; nothing for the other calls.
   std::u16string during() const {
     if (std::string_view(export_name) != "request") return std::u16string();
     const std::u16string wide =
         charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
     return message(Message::during_request, {wide});
+  }
+  // The line for a crash, for the module ending the process, and for a slow
+  // call; releasing the library runs the module's exit-time code.
+  std::u16string crashed() const {
+    if (releasing()) return message(Message::crashed_releasing);
+    return message(Message::crashed, {widen(export_name), during()});
+  }
+  std::u16string ended() const {
+    if (releasing()) return message(Message::ended_releasing);
+    return message(Message::ended_process, {widen(export_name), during()});
+  }
+  std::u16string slow(int seconds) const {
+    if (releasing()) return message(Message::slow_release, {decimal(seconds)});
+    return message(Message::slow_call, {widen(export_name), during(), decimal(seconds)});
   }
 };
 
@@ -101,8 +115,7 @@ class SlowCallWatcher {
       }
       if (told || Clock::now() - since < kSlow) continue;
       told = true;
-      explain(message(Message::slow_call,
-                      {details_.name(), details_.during(), decimal(kSlowCallSeconds)}));
+      explain(details_.slow(kSlowCallSeconds));
     }
   }
 
@@ -125,10 +138,7 @@ void watch_module_calls(CShiori& host) {
       // The crash line is made again only for a call unlike the last one.
       if (watcher.begin(*call)) {
         const CallDetails& details = watcher.details();
-        const std::u16string name = details.name();
-        const std::u16string during = details.during();
-        prepare_crash_report(message(Message::crashed, {name, during}),
-                             message(Message::ended_process, {name, during}));
+        prepare_crash_report(details.crashed(), details.ended());
       }
       arm_crash_report();
     } else {
@@ -136,4 +146,10 @@ void watch_module_calls(CShiori& host) {
       disarm_crash_report();
     }
   });
+}
+
+void watch_exit_time_code(const CShiori& host) {
+  if (!host.module_stayed()) return;
+  prepare_crash_report(message(Message::crashed_at_exit), u"");
+  arm_crash_report();
 }

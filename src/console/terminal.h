@@ -34,6 +34,10 @@ class Terminal {
   // pending output after its last line break is the editor's prompt.
   bool read_line(std::u16string& line);
 
+  // Whether lines are edited here: a POSIX terminal at both ends, where
+  // nothing typed is read ahead of the line asked for.
+  bool edits_lines() const;
+
   // What Tab completes where lines are edited here (a POSIX terminal; the
   // Windows console edits lines itself): `commands` at the start of a line,
   // file names after `file_command`.

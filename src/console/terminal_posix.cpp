@@ -264,6 +264,8 @@ void Terminal::write_pending_now() {
 
 bool Terminal::broken() const { return impl_->broken; }
 
+bool Terminal::edits_lines() const { return impl_->edits_lines; }
+
 void Terminal::restore_for_exit() {
   Impl& t = *impl_;
   if (t.has_shell_mode) tcsetattr(t.in_fd, TCSANOW, &t.shell_mode);

@@ -222,6 +222,9 @@ void Terminal::write_pending_now() {
 
 bool Terminal::broken() const { return impl_->broken; }
 
+// The console edits lines itself.
+bool Terminal::edits_lines() const { return false; }
+
 // The console's own line mode needs nothing back; the typed line is ended.
 void Terminal::restore_for_exit() {
   Impl& t = *impl_;

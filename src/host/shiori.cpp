@@ -369,7 +369,11 @@ bool CShiori::unload() {
     const CallNotice notice(call_watcher_, {"unload", {}});
     fn_unload_();
   }
-  if (module_ != nullptr) FreeLibrary(module_);
+  if (module_ != nullptr) {
+    const CallNotice notice(call_watcher_, {kReleaseCall, {}});
+    FreeLibrary(module_);
+    stayed_ = GetModuleHandleA(path_.c_str()) != nullptr;
+  }
   failed_ = false;
   loaded_ = false;
   module_ = nullptr;

@@ -83,10 +83,12 @@ struct AnswerNote {
 
 // One call into the module, told to a watcher before it is made.
 struct ModuleCall {
-  const char* export_name;  // "load", "request" or "unload"
+  const char* export_name;  // "load", "request" or "unload", or kReleaseCall
   std::string_view id;      // a request's ID as sent, in `charset`; empty for the others
   Charset charset = Charset::shift_jis;
 };
+// Releasing the library, where its exit-time code (static destructors) runs.
+inline constexpr char kReleaseCall[] = "FreeLibrary";
 // Told of each call before it is made, and with null once it returned.
 using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;
 
@@ -113,6 +115,11 @@ class CShiori {
   // unload, once a call into the module under way has returned, if it does
   // within `wait`; false, with nothing done, when it does not.
   bool unload_within(std::chrono::milliseconds wait);
+  // Whether the module released by the last unload is still in memory: a
+  // library the system would not unmap (a C++ module's unique symbols on
+  // Linux, a DLL that pinned itself). Loading it again then runs the same
+  // build, its static data as it was.
+  bool module_stayed() const { return stayed_; }
   // Whether an unload is under way, on whichever thread: read without the
   // lock, so that a control event can tell it from a stuck request.
   bool unload_running() const { return unload_running_; }
@@ -161,6 +168,7 @@ class CShiori {
   std::recursive_timed_mutex mutex_;
   std::atomic<bool> gate_closed_{false};
   std::atomic<bool> unload_running_{false};
+  bool stayed_ = false;
 
   bool failed_ = false;
   bool loaded_ = false;

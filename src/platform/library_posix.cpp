@@ -24,3 +24,10 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
 BOOL FreeLibrary(HMODULE hLibModule) {
   return hLibModule != nullptr && dlclose(hLibModule) == 0;
 }
+
+HMODULE GetModuleHandleA(LPCSTR lpModuleName) {
+  if (lpModuleName == nullptr) return nullptr;
+  void* loaded = dlopen(lpModuleName, RTLD_NOW | RTLD_NOLOAD);
+  if (loaded != nullptr) dlclose(loaded);  // the reference the look took
+  return loaded;
+}

@@ -57,6 +57,9 @@ inline constexpr DWORD CTRL_SHUTDOWN_EVENT = 6;
 HMODULE LoadLibraryA(LPCSTR lpLibFileName);
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 BOOL FreeLibrary(HMODULE hLibModule);
+// The library of that file when it is loaded, else null; it takes no
+// reference, so the handle is only a mark.
+HMODULE GetModuleHandleA(LPCSTR lpModuleName);
 
 // Global memory: malloc and free, the POSIX module convention.
 HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes);

@@ -5,7 +5,8 @@ what reached the module (the recorder fixture's log) and the history file.
 Keys: up arrow recalls the last line, left arrow moves inside a reference,
 Backspace removes one Japanese character, Tab completes a command word and a
 file name after "load". The history goes under XDG_STATE_HOME, not beside the
-module, and the next run recalls it.
+module, and the next run recalls it. A module that stays in memory after
+unload, rebuilt and reloaded, runs its new build: palvane starts anew.
 """
 import argparse
 import os
@@ -119,6 +120,26 @@ def main():
         check("nothing is written beside the module",
               sorted(os.listdir(workdir)) == sorted(["shiori.dll", "日本語.dll", "recorder.log"]),
               os.listdir(workdir))
+
+        # A rebuilt module that Linux keeps in memory: reload starts palvane anew.
+        rebuilt = os.path.join(tmp, "rebuilt")
+        os.mkdir(rebuilt)
+        module = os.path.join(rebuilt, "shiori.dll")
+        shutil.copy(os.path.join(opts.fixtures, "unique_1.so"), module)
+        s = Session(os.path.abspath(opts.program), rebuilt, env)
+        s.wait_prompt()
+        check("the first build answers", b"version: 1\r\n" in s.screen, s.screen)
+        # The new build replaces the file as a linker does: a new file, renamed.
+        shutil.copy(os.path.join(opts.fixtures, "unique_2.so"), module + ".new")
+        os.replace(module + ".new", module)
+        before = len(s.screen)
+        s.type_line("reload")
+        after = s.screen[before:]
+        check("reload says palvane starts anew", b"starting palvane anew" in after, after)
+        check("the new build answers after reload", b"version: 2\r\n" in after, after)
+        s.type_line("get count")
+        check("its static data starts afresh", s.screen.endswith(b"seen 5\r\n>"), s.screen[-40:])
+        s.finish()
 
     if failures:
         print("FAIL:\n" + "\n".join(failures))

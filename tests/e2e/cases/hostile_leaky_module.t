@@ -1,5 +1,9 @@
 # a module that leaks a block on every request: its leak, and only its, is suppressed by name under LeakSanitizer (tests/lsan.supp)
 @module leaky shiori.dll
+# on POSIX it is linked never to be unmapped, which palvane tells
+@stderr
+@posix palvane: {work}/shiori.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
+@end
 @input
 get hello
 get hello
