@@ -83,8 +83,6 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   return close ? TRUE : FALSE;  // the system ends the process
 }
 
-void install_close_handler() { SetConsoleCtrlHandler(WindowEventHandler, TRUE); }
-
 void stop_if_ending() {
   if (g_phase == kEnding) wait_for_the_end();
 }

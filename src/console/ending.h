@@ -11,6 +11,8 @@
 // process to the system (TRUE only for the close event, which ends it anyway).
 // A second event while the first is at work ends the process at once.
 BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
+// Makes WindowEventHandler take the console's events, each on a thread of its
+// own, so that a second Ctrl+C reaches it while the first one waits.
 void install_close_handler();
 
 // The main thread's side. Once an ending has begun, the main thread starts

@@ -2,7 +2,8 @@
 @module recorder shiori.dll
 @signal INT 表示されます *\n>
 @posix @status -2
-@windows @status 0
+# Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
+@windows @status 58
 @log-has recorder.log 756e6c6f61640a
 @input
 @output

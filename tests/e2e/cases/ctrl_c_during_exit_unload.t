@@ -2,7 +2,8 @@
 @module saver shiori.dll
 @signal INT saving
 @posix @status -2
-@windows @status 0
+# Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
+@windows @status 58
 @log-has saver.sav 656e640a
 # the module writes past palvane's buffer, so its line comes first; whether the unload
 # line gets out before the process ends is a race of no matter here

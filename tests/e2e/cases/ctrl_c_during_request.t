@@ -2,7 +2,8 @@
 @module slow shiori.dll
 @signal INT busy\n
 @posix @status -2
-@windows @status 0
+# Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
+@windows @status 58
 @log-has slow.log 7265717565737420736c6f770a756e6c6f61640a
 @log-lacks slow.log 72657175657374206166746572
 @stderr

@@ -2,7 +2,8 @@
 @module slow shiori.dll
 @signal INT busy\n
 @posix @status -2
-@windows @status 0
+# Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
+@windows @status 58
 @log-lacks slow.log 756e6c6f61640a
 @stderr
 @posix palvane: waiting up to 5 s for the module's call to return, then unloading it

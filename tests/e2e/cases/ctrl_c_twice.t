@@ -1,4 +1,6 @@
 # a second Ctrl+C while palvane waits for the busy module ends it at once, saying that unload was not called
+# Wine delivers no second Ctrl+C to a process while the first is at work, whatever the
+# program does, so the Windows build's second Ctrl+C is not shown here
 @only posix
 @module slow shiori.dll
 @signal INT busy\n

@@ -2,7 +2,8 @@
 @module saver shiori.dll
 @signal INT SHIORIを破棄しました *
 @posix @status -2
-@windows @status 0
+# Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
+@windows @status 58
 @log-has saver.sav 656e640a
 @input
 exit
