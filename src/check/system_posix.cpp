@@ -26,16 +26,16 @@ struct SpawnActions {
 
 }  // namespace
 
-std::filesystem::path native_path(const std::string& name) { return name; }
+std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
 
-std::string native_name(const std::filesystem::path& path) { return path.string(); }
-
-int run_self(const std::vector<std::string>& args, const std::filesystem::path& folder,
+int run_self(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
              const std::filesystem::path& out, const std::filesystem::path& err) {
   const std::string program = self_path();
   if (program.empty()) return -1;
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::filesystem::path& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
   // The files are opened before the change of folder, by their full names.

@@ -4,15 +4,6 @@
 
 namespace {
 
-std::wstring wide_from_ansi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), n);
-  return wide;
-}
-
 // One argument as the C runtime splits a command line: in quotes, with the
 // backslashes before a quote (and before the closing one) doubled.
 void append_quoted(std::wstring& line, const std::wstring& arg) {
@@ -50,26 +41,19 @@ struct InheritedHandle {
 
 }  // namespace
 
-std::filesystem::path native_path(const std::string& name) { return wide_from_ansi(name); }
-
-std::string native_name(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), size, text.data(), n, nullptr, nullptr);
-  return text;
+std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
+  const std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
+  return _wfopen(path.c_str(), wide_mode.c_str());
 }
 
-int run_self(const std::vector<std::string>& args, const std::filesystem::path& folder,
+int run_self(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
              const std::filesystem::path& out, const std::filesystem::path& err) {
   wchar_t program[MAX_PATH * 4];
   const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH * 4);
   if (length == 0 || length >= MAX_PATH * 4) return -1;
   std::wstring line;
   append_quoted(line, program);
-  for (const std::string& arg : args) append_quoted(line, wide_from_ansi(arg));
+  for (const std::filesystem::path& arg : args) append_quoted(line, arg.native());
 
   InheritedHandle in(L"NUL", GENERIC_READ, OPEN_EXISTING);
   InheritedHandle output(out.c_str(), GENERIC_WRITE, CREATE_ALWAYS);

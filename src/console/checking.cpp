@@ -19,35 +19,33 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Checked {
-  std::string name;  // as given
+  fs::path name;  // as given
   SessionFile expected;
 };
 
-std::u16string shown(const std::string& name) { return console_text(name); }
-
 // The session files the arguments name: a folder stands for the files in
 // it, in name order. False, after saying why, when one cannot be read.
-bool read_sessions(const std::vector<std::string>& names, std::vector<Checked>& sessions) {
+bool read_sessions(const std::vector<fs::path>& names, std::vector<Checked>& sessions) {
   bool ok = true;
-  for (const std::string& name : names) {
+  for (const fs::path& name : names) {
     std::error_code error;
-    std::vector<std::string> files;
-    if (fs::is_directory(native_path(name), error)) {
-      for (const fs::directory_entry& entry : fs::directory_iterator(native_path(name), error)) {
-        if (entry.is_regular_file(error)) files.push_back(native_name(entry.path()));
+    std::vector<fs::path> files;
+    if (fs::is_directory(name, error)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(name, error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path());
       }
       std::sort(files.begin(), files.end());
       if (files.empty()) {
-        complain(u"no session file in " + quoted_name(name),
-                 quoted_name(name) + u" にセッションファイルがありません");
+        complain(u"no session file in " + quoted_path(name),
+                 quoted_path(name) + u" にセッションファイルがありません");
         ok = false;
       }
     } else {
       files.push_back(name);
     }
-    for (const std::string& file : files) {
+    for (const fs::path& file : files) {
       Checked checked{file, {}};
-      if (read_session_file(native_path(file), checked.expected)) {
+      if (read_session_file(file, checked.expected)) {
         sessions.push_back(std::move(checked));
       } else {
         cannot_read(file);
@@ -71,7 +69,7 @@ struct Run {
 
 // A fresh palvane types the session's lines, in a copy of the current folder
 // unless in place.
-Run replay_session(const Options& options, const std::string& name) {
+Run replay_session(const Options& options, const fs::path& name) {
   Run run;
   ScratchFolder scratch;
   if (!scratch.ok()) {
@@ -91,7 +89,7 @@ Run replay_session(const Options& options, const std::string& name) {
                        u"カレントフォルダをコピーできません: " + why};
     return run;
   }
-  std::vector<std::string> args{"--replay", native_name(fs::absolute(native_path(name), error))};
+  std::vector<fs::path> args{"--replay", fs::absolute(name, error)};
   if (options.trace) args.push_back("--trace");
   const int status = run_self(args, folder, scratch.path() / "out", scratch.path() / "err");
   if (status < 0) {
@@ -151,7 +149,7 @@ bool check_session(const Options& options, Checked& checked, CaseReport& report)
   const std::vector<Edit> edits = edit_script(expected, run.actual);
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
-  report.name = shown(checked.name);
+  report.name = shown_path(checked.name);
   report.seconds = std::chrono::duration<double>(elapsed).count();
   report.passed = std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
   if (report.passed) {
@@ -163,8 +161,8 @@ bool check_session(const Options& options, Checked& checked, CaseReport& report)
   // A run cut short is no new expectation.
   if (options.update && !run.trouble) {
     checked.expected.lines = updated_lines(expected, run.actual, edits);
-    if (write_session_file(native_path(checked.name), checked.expected)) {
-      complain(u"updated " + quoted_name(checked.name), quoted_name(checked.name) + u" を更新しました");
+    if (write_session_file(checked.name, checked.expected)) {
+      complain(u"updated " + quoted_path(checked.name), quoted_path(checked.name) + u" を更新しました");
     } else {
       cannot_write(checked.name);
     }
@@ -179,7 +177,7 @@ int run_checks(const Options& options) {
   if (!read_sessions(options.files, sessions)) return 2;
   std::ofstream junit;
   if (options.junit) {
-    junit.open(native_path(*options.junit), std::ios::binary | std::ios::trunc);
+    junit.open(*options.junit, std::ios::binary | std::ios::trunc);
     if (!junit) {
       cannot_write(*options.junit);
       return 2;

@@ -94,9 +94,9 @@ bool prompt_loop(Session& session, Typing& typing) {
 
 }  // namespace
 
-int run_console(int argc, char** argv) {
+int run_console(const std::vector<Argument>& args) {
   prepare_standard_streams();
-  const Options options = parse_options(argc, argv);
+  const Options options = parse_options(args);
   int status = 0;
   if (ends_early(options, status)) return status;
   if (options.check) return run_checks(options);
@@ -112,7 +112,7 @@ int run_console(int argc, char** argv) {
                   startup_module_name(options.has_module ? options.module.c_str() : nullptr),
                   start_folder(), ""};
   // Starting anew would lose input read ahead, or a session's file.
-  if (terminal().edits_lines() && !options.record && !options.replay) session.program = argv[0];
+  if (terminal().edits_lines() && !options.record && !options.replay) session.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
   watch_module_calls(shiori);

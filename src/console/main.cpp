@@ -1,3 +1,3 @@
 #include "console/console_main.h"
 
-int main(int argc, char** argv) { return run_console(argc, argv); }
+int main(int argc, char** argv) { return run_console(arguments_of(argc, argv)); }

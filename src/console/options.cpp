@@ -70,15 +70,15 @@ bool is(const char* arg, const char* short_name, const char* long_name) {
 bool looks_like_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
 
 // The option's place for its file name, or null when it takes none.
-std::optional<std::string>* file_of(Options& options, const char* arg) {
+std::optional<std::filesystem::path>* file_of(Options& options, const char* arg) {
   if (std::strcmp(arg, "--record") == 0) return &options.record;
   if (std::strcmp(arg, "--replay") == 0) return &options.replay;
   if (std::strcmp(arg, "--junit") == 0) return &options.junit;
   return nullptr;
 }
 
-void take_option(Options& options, int argc, char** argv, int& i) {
-  const char* arg = argv[i];
+void take_option(Options& options, const std::vector<Argument>& args, std::size_t& i) {
+  const char* arg = args[i].bytes.c_str();
   if (is(arg, "-h", "--help")) {
     options.help = true;
   } else if (is(arg, "-V", "--version")) {
@@ -91,9 +91,9 @@ void take_option(Options& options, int argc, char** argv, int& i) {
     options.update = true;
   } else if (std::strcmp(arg, "--in-place") == 0) {
     options.in_place = true;
-  } else if (std::optional<std::string>* file = file_of(options, arg)) {
-    if (i + 1 < argc) {
-      *file = argv[++i];
+  } else if (std::optional<std::filesystem::path>* file = file_of(options, arg)) {
+    if (i + 1 < args.size()) {
+      *file = args[++i].path;
     } else {
       options.needs_file = arg;
     }
@@ -104,25 +104,33 @@ void take_option(Options& options, int argc, char** argv, int& i) {
 
 }  // namespace
 
-Options parse_options(int argc, char** argv) {
+Options parse_options(const std::vector<Argument>& args) {
   Options options;
   bool options_ended = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const char* arg = args[i].bytes.c_str();
     if (!options_ended && std::strcmp(arg, "--") == 0) {
       options_ended = true;
     } else if (!options_ended && looks_like_option(arg)) {
-      take_option(options, argc, argv, i);
+      take_option(options, args, i);
     } else if (options.check) {
-      options.files.push_back(arg);
+      options.files.push_back(args[i].path);
     } else {
       options.has_module = true;
-      options.module = arg;
+      options.module = args[i].bytes;
       break;
     }
   }
   return options;
 }
+
+std::vector<Argument> arguments_of(int argc, char** argv) {
+  std::vector<Argument> args;
+  for (int i = 0; i < argc; ++i) args.push_back({argv[i], std::filesystem::path(argv[i])});
+  return args;
+}
+
+Options parse_options(int argc, char** argv) { return parse_options(arguments_of(argc, argv)); }
 
 std::u16string usage_problem(const Options& options) {
   if (!options.needs_file.empty()) {

@@ -5,14 +5,34 @@
 
 #include "console/messages.h"
 #include "console/terminal.h"
+#include "text/text.h"
 
-void cannot_read(const std::string& name) {
-  const std::u16string shown = quoted_name(name);
+namespace {
+
+// A name as the system holds it: bytes in the locale's encoding on POSIX,
+// UTF-16 on Windows.
+[[maybe_unused]] std::u16string shown_native(const std::string& bytes) { return console_text(bytes); }
+[[maybe_unused]] std::u16string shown_native(const std::wstring& wide) { return {wide.begin(), wide.end()}; }
+[[maybe_unused]] std::u16string quoted_native(const std::string& bytes) { return quoted_name(bytes); }
+[[maybe_unused]] std::u16string quoted_native(const std::wstring& wide) {
+  return controls_escaped(shown_native(wide));
+}
+
+}  // namespace
+
+std::u16string shown_path(const std::filesystem::path& path) { return shown_native(path.native()); }
+
+std::u16string quoted_path(const std::filesystem::path& path) {
+  return quoted_native(path.native());
+}
+
+void cannot_read(const std::filesystem::path& path) {
+  const std::u16string shown = quoted_path(path);
   complain(u"cannot read " + shown, shown + u" を読めません");
 }
 
-void cannot_write(const std::string& name) {
-  const std::u16string shown = quoted_name(name);
+void cannot_write(const std::filesystem::path& path) {
+  const std::u16string shown = quoted_path(path);
   complain(u"cannot write " + shown, shown + u" に書き込めません");
 }
 

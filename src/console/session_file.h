@@ -12,10 +12,15 @@ struct SessionFile {
   SessionFormat format;
 };
 
-// Says on standard error that the file `name` (as typed) cannot be read, or
+// A file name as the console shows it, and as a message quotes it (control
+// characters and bytes that are no character escaped).
+std::u16string shown_path(const std::filesystem::path& path);
+std::u16string quoted_path(const std::filesystem::path& path);
+
+// Says on standard error that the file `path` (as given) cannot be read, or
 // written.
-void cannot_read(const std::string& name);
-void cannot_write(const std::string& name);
+void cannot_read(const std::filesystem::path& path);
+void cannot_write(const std::filesystem::path& path);
 
 // A whole file's bytes; false when it cannot be read.
 bool read_file(const std::filesystem::path& path, std::string& bytes);

@@ -8,16 +8,16 @@
 
 Typing::~Typing() { terminal().copy_output_to(nullptr); }
 
-bool Typing::record_to(const std::string& name) {
-  record_.reset(std::fopen(name.c_str(), "wb"));
+bool Typing::record_to(const std::filesystem::path& path) {
+  record_.reset(open_file(path, "wb"));
   if (!record_) return false;
   watch_output();
   return true;
 }
 
-bool Typing::replay(const std::string& name) {
+bool Typing::replay(const std::filesystem::path& path) {
   SessionFile session;
-  if (!read_session_file(native_path(name), session)) return false;
+  if (!read_session_file(path, session)) return false;
   replay_.emplace(std::move(session.lines));
   watch_output();
   return true;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,11 @@ class Typing {
   Typing(const Typing&) = delete;
   Typing& operator=(const Typing&) = delete;
 
-  // Keeps the record in the file `name`; false when it cannot be written.
-  bool record_to(const std::string& name);
-  // Types the lines of the session in the file `name`; false when it cannot
+  // Keeps the record in the file `path`; false when it cannot be written.
+  bool record_to(const std::filesystem::path& path);
+  // Types the lines of the session in the file `path`; false when it cannot
   // be read.
-  bool replay(const std::string& name);
+  bool replay(const std::filesystem::path& path);
 
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);

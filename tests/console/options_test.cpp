@@ -60,7 +60,7 @@ TEST(Options, ModuleNameAndFlags) {
 }
 
 TEST(Options, Sessions) {
-  using Files = std::vector<std::string>;
+  using Files = std::vector<std::filesystem::path>;
   const struct {
     std::vector<std::string> args;
     bool check;
@@ -93,9 +93,9 @@ TEST(Options, Sessions) {
     EXPECT_EQ(options.check, c.check);
     EXPECT_EQ(options.files, c.files);
     EXPECT_EQ(options.module, c.module);
-    EXPECT_EQ(options.record.value_or(""), c.record);
-    EXPECT_EQ(options.replay.value_or(""), c.replay);
-    EXPECT_EQ(options.junit.value_or(""), c.junit);
+    EXPECT_EQ(options.record.value_or("").string(), c.record);
+    EXPECT_EQ(options.replay.value_or("").string(), c.replay);
+    EXPECT_EQ(options.junit.value_or("").string(), c.junit);
     EXPECT_EQ(options.needs_file, c.needs_file);
     EXPECT_EQ(options.update, c.update);
     EXPECT_EQ(options.in_place, c.in_place);
