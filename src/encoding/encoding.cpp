@@ -44,17 +44,17 @@ std::u16string to_wide(UINT code_page, const char* text) {
   }
 }
 
-std::string to_bytes(UINT code_page, const char16_t* text) {
+std::string to_bytes(UINT code_page, const char16_t* text, DWORD flags = 0) {
   try {
     std::string result;
     if (text != nullptr && copied_if_ascii(text, result)) return result;
     auto wide = reinterpret_cast<LPCWSTR>(text);
-    const int n = WideCharToMultiByte(code_page, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    const int n = WideCharToMultiByte(code_page, flags, wide, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 0) return {};
     result.resize(static_cast<std::size_t>(n));
     // UTF-8 represents every character and the call accepts no default for it.
     const char* default_char = code_page == CP_UTF8 ? nullptr : kDefaultChar;
-    const int m = WideCharToMultiByte(code_page, 0, wide, -1, result.data(), n,
+    const int m = WideCharToMultiByte(code_page, flags, wide, -1, result.data(), n,
                                       default_char, nullptr);
     if (m <= 0) return {};
     result.resize(static_cast<std::size_t>(m) - 1);
@@ -76,7 +76,10 @@ std::string utf16_to_utf8(const char16_t* pws) { return to_bytes(CP_UTF8, pws); 
 
 std::u16string file_name_to_utf16(const char* name) { return to_wide(kFileNameCodePage, name); }
 
-std::string utf16_to_file_name(const char16_t* name) { return to_bytes(kFileNameCodePage, name); }
+// No best fit: café.dll must not become an existing cafe.dll.
+std::string utf16_to_file_name(const char16_t* name) {
+  return to_bytes(kFileNameCodePage, name, kFileNameCodePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS);
+}
 
 std::u16string to_utf16_or_throw(const char* text, bool utf8) {
   return wide_of(utf8 ? CP_UTF8 : CP_ACP, text);

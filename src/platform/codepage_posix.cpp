@@ -337,7 +337,7 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
                         LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                         LPBOOL lpUsedDefaultChar) {
-  if (dwFlags != 0 || !known(CodePage)) return 0;
+  if ((dwFlags & ~WC_NO_BEST_FIT_CHARS) != 0 || !known(CodePage)) return 0;
   // UTF-8 lacks nothing, and Windows refuses a default character for it.
   if (CodePage == CP_UTF8 && (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr)) return 0;
   if (!usable(lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte)) return 0;

@@ -36,6 +36,8 @@ inline constexpr BOOL FALSE = 0;
 
 inline constexpr UINT CP_ACP = 0;  // CP932 here
 inline constexpr UINT CP_UTF8 = 65001;
+// Accepted, and nothing to do: iconv maps no character to a look-alike.
+inline constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x400;
 // Ours, no Windows code page: the encoding of the user's locale, which is
 // what file names and arguments are in here (UTF-8 when the locale names none).
 inline constexpr UINT kLocaleCodePage = 0x10000;
