@@ -2,6 +2,8 @@
 @only posix
 @module huge shiori.dll
 @limit-memory 600
+# on a busy machine the 256 MiB answer may take longer than the slow-call note's 2 s: not this case's point
+@mask palvane:\x20the\x20module's\x20request\x20export\x20\(request\x20ID\x20"big"\)\x20has\x20not\x20returned\x20after\x202\x20seconds\n
 @stderr
 palvane: big: not enough memory for the request or its answer, so the answer is err
 @end
