@@ -84,8 +84,9 @@ void on_exit_call(int status, void*) { report_exit(status); }
 
 // The C library's own exit does not come here: it reaches its _exit
 // directly. What calls these by name is a module.
-extern "C" [[noreturn]] void _exit(int status) { exit_now(status); }
-extern "C" [[noreturn]] void _Exit(int status) { exit_now(status); }
+// Both are declared noreturn by the C library's headers.
+extern "C" void _exit(int status) { exit_now(status); }
+extern "C" void _Exit(int status) noexcept { exit_now(status); }
 
 void prepare_thread_for_module_calls() {
   thread_local std::unique_ptr<char[]> stack(new char[sizeof g_stack]);
