@@ -34,26 +34,35 @@ std::string seconds(double s) {
 }  // namespace
 
 std::string junit_xml(const std::vector<CaseReport>& cases) {
-  std::size_t failures = 0;
+  std::size_t failures = 0, skipped = 0;
   double total = 0;
   for (const CaseReport& c : cases) {
-    failures += !c.passed;
+    skipped += c.skipped;
+    failures += !c.passed && !c.skipped;
     total += c.seconds;
   }
-  const std::string counts = " tests=\"" + std::to_string(cases.size()) + "\" failures=\"" +
-                             std::to_string(failures) + "\" time=\"" + seconds(total) + "\"";
+  std::string counts = " tests=\"" + std::to_string(cases.size()) + "\" failures=\"" +
+                       std::to_string(failures) + "\"";
+  if (skipped != 0) counts += " skipped=\"" + std::to_string(skipped) + "\"";
+  counts += " time=\"" + seconds(total) + "\"";
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   xml += "<testsuites" + counts + ">\n";
   xml += "  <testsuite name=\"palvane\"" + counts + ">\n";
   for (const CaseReport& c : cases) {
     xml += "    <testcase classname=\"palvane\" name=\"" + escaped(c.name) + "\" time=\"" +
            seconds(c.seconds) + "\"";
-    if (c.passed) {
+    if (c.passed && c.errors.empty()) {
       xml += "/>\n";
       continue;
     }
-    xml += ">\n      <failure message=\"the session differs\">" + escaped(c.failure) +
-           "</failure>\n    </testcase>\n";
+    xml += ">\n";
+    if (c.skipped) {
+      xml += "      <skipped message=\"not run\"/>\n";
+    } else if (!c.passed) {
+      xml += "      <failure message=\"" + escaped(c.message) + "\">" + escaped(c.failure) + "</failure>\n";
+    }
+    if (!c.errors.empty()) xml += "      <system-err>" + escaped(c.errors) + "</system-err>\n";
+    xml += "    </testcase>\n";
   }
   xml += "  </testsuite>\n</testsuites>\n";
   return xml;

@@ -23,7 +23,7 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
-  if (ok()) fs::remove_all(path_, ignored);
+  if (ok() && !kept_) fs::remove_all(path_, ignored);
 }
 
 bool copy_folder(const fs::path& from, const fs::path& to, const fs::path& leave_out,

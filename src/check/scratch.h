@@ -17,10 +17,13 @@ class ScratchFolder {
   bool ok() const { return !path_.empty(); }
   const std::error_code& error() const { return error_; }
   const std::filesystem::path& path() const { return path_; }
+  // The folder stays when the object goes: for a look at a failed run.
+  void keep() { kept_ = true; }
 
  private:
   std::filesystem::path path_;
   std::error_code error_;
+  bool kept_ = false;
 };
 
 // Copies the files and folders in `from` into the folder `to`, which it

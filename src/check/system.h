@@ -1,8 +1,10 @@
-// What checking needs from the system: file names as paths, and this program
-// started again for one session.
+// What checking needs from the system: file names as paths, this program
+// started again for one session, and the ending signals taken over while
+// the sessions run.
 // Naming: everything here is new, so snake_case.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,9 +13,65 @@
 // `path` opened as fopen opens a file, whatever characters its name holds.
 std::FILE* open_file(const std::filesystem::path& path, const char* mode);
 
-// Runs this program again with `args` in `folder`,
-// with nothing to read, its output going to the file `out` and its errors to
-// `err`, and waits for it. The exit status (128 + the signal for a death by
-// signal), or -1 when it could not be started.
-int run_self(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
-             const std::filesystem::path& out, const std::filesystem::path& err);
+// The environment variable that names the file where a replaying palvane
+// notes the module call that has become slow.
+inline constexpr char kCallNoteVariable[] = "PALVANE_CALL_NOTE";
+// That file, or an empty path when the variable is not set.
+std::filesystem::path call_note_path();
+
+// While one lives, the ending signals (SIGINT, SIGTERM, SIGHUP; on Windows
+// Ctrl+C, Ctrl+Break and the close event) no longer end the process: they
+// end the wait for the children, and `ending_signal()` says which came.
+class EndingSignals {
+ public:
+  EndingSignals();
+  ~EndingSignals();
+  EndingSignals(const EndingSignals&) = delete;
+  EndingSignals& operator=(const EndingSignals&) = delete;
+};
+// 0 while no ending signal came; else the exit status it calls for (128 + the
+// signal's number on POSIX, 130 for Ctrl+C on Windows).
+int ending_signal();
+
+// This program run again with `args` in `folder`, with nothing to read, its
+// output going to the file `out` and its errors to `err`. It runs in a group
+// of its own (a process group, or a job on Windows), so that ending it ends
+// everything it started.
+class Child {
+ public:
+  Child() = default;
+  ~Child() { end(); }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // False when it could not be started. `call_note` is handed on in
+  // kCallNoteVariable.
+  bool start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
+             const std::filesystem::path& out, const std::filesystem::path& err,
+             const std::filesystem::path& call_note);
+  bool running() const { return running_; }
+  // Once it ended: its exit status (128 + the signal for a death by signal);
+  // on Windows the exit code, which may be an exception code.
+  unsigned long status() const { return status_; }
+  // True, and the status kept, when it has ended; does not wait.
+  bool ended();
+  // Ends it and all it started, and waits for it.
+  void end();
+#ifdef _WIN32
+  void* process_handle() const { return process_; }
+#endif
+
+ private:
+  bool running_ = false;
+  unsigned long status_ = 0;
+#ifdef _WIN32
+  void* process_ = nullptr;
+  void* job_ = nullptr;
+#else
+  int pid_ = 0;
+#endif
+};
+
+// Waits until one of `children` has ended, an ending signal has come, or
+// `until` has passed, whichever is first.
+void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until);

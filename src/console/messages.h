@@ -69,6 +69,15 @@ enum class Message {
   ending_waiting_unload,     // {0} seconds
   ending_unload_unfinished,
   output_gone,
+  // Checking sessions: {0} the session file.
+  check_timed_out,          // {1} seconds
+  check_timed_out_in_call,  // {1} seconds, {2} the export, {3} during_request or nothing
+  check_crashed,            // {1} the exception code
+  check_signalled,          // {1} the signal's number
+  check_ended_status,       // {1} the exit status
+  check_kept,               // {1} the folder kept
+  check_first_difference,   // {0} the line, {1} its diff line (a report's one-line message)
+  check_interrupted,        // {0} how many sessions did not run
   count_
 };
 

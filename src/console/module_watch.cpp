@@ -3,10 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "check/system.h"
 #include "console/crash_report.h"
 #include "console/messages.h"
 #include "console/terminal.h"
@@ -36,12 +39,13 @@ struct CallDetails {
     charset = call.charset;
   }
   bool releasing() const { return std::string_view(export_name) == kReleaseCall; }
+  std::u16string wide_id() const {
+    return charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
+  }
   // " (request ID ...)" for a request; nothing for the other calls.
   std::u16string during() const {
     if (std::string_view(export_name) != "request") return std::u16string();
-    const std::u16string wide =
-        charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
-    return message(Message::during_request, {wide});
+    return message(Message::during_request, {wide_id()});
   }
   // The line for a crash, for the module ending the process, and for a slow
   // call; releasing the library runs the module's exit-time code.
@@ -58,6 +62,24 @@ struct CallDetails {
     return message(Message::slow_call, {widen(export_name), during(), decimal(seconds)});
   }
 };
+
+// For a checking palvane that may have to end this one: the export and the
+// ID (UTF-8) of the call that has become slow, in the file it names.
+void write_call_note(const CallDetails& details) {
+  static const std::filesystem::path path = call_note_path();
+  if (path.empty()) return;
+  std::FILE* file = open_file(path, "wb");
+  if (file == nullptr) return;
+  const std::string id = utf16_to_utf8(details.wide_id().c_str());
+  std::fprintf(file, "%s\n%s\n", details.export_name, id.c_str());
+  std::fclose(file);
+}
+
+void clear_call_note() {
+  const std::filesystem::path path = call_note_path();
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove(path, ignored);
+}
 
 // Looks at the call under way a few times a second. A call only stores a
 // count and a flag, and takes the lock only when it differs from the last
@@ -106,9 +128,14 @@ class SlowCallWatcher {
     bool told = false;
     while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
       // The flag first: a call seen under way has its count stored already.
-      if (!active_.load(std::memory_order_acquire)) continue;
+      if (!active_.load(std::memory_order_acquire)) {
+        if (told) clear_call_note();
+        told = false;
+        continue;
+      }
       const unsigned long call = calls_.load(std::memory_order_acquire);
       if (call != seen) {  // timed from the first look that sees it
+        if (told) clear_call_note();
         seen = call;
         since = Clock::now();
         told = false;
@@ -116,6 +143,7 @@ class SlowCallWatcher {
       if (told || Clock::now() - since < kSlow) continue;
       told = true;
       explain(details_.slow(kSlowCallSeconds));
+      write_call_note(details_);
     }
   }
 

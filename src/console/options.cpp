@@ -1,7 +1,9 @@
 #include "console/options.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "check/system.h"
 #include "console/messages.h"
 #include "encoding/encoding.h"
 #include "text/text.h"
@@ -77,6 +79,45 @@ std::optional<std::filesystem::path>* file_of(Options& options, const char* arg)
   return nullptr;
 }
 
+bool whole_number(const std::string& text, unsigned long max, unsigned& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const unsigned long n = std::stoul(text);
+  if (n == 0 || n > max) return false;
+  value = static_cast<unsigned>(n);
+  return true;
+}
+
+// "I/N" with 1 <= I <= N.
+bool shard_of(const std::string& text, unsigned& shard, unsigned& shards) {
+  const std::size_t slash = text.find('/');
+  return slash != std::string::npos && whole_number(text.substr(0, slash), 100000, shard) &&
+         whole_number(text.substr(slash + 1), 100000, shards) && shard <= shards;
+}
+
+// Takes the value of an option that has one; false when it is not one.
+bool take_value(Options& options, const std::string& name, const Argument& value) {
+  if (std::optional<std::filesystem::path>* file = file_of(options, name.c_str())) {
+    *file = value.path;
+    return true;
+  }
+  if (name == "--timeout") {
+    unsigned seconds = 0;
+    const bool ok = whole_number(value.bytes, 86400, seconds);
+    options.timeout = seconds;
+    return ok;
+  }
+  if (name == "-j" || name == "--jobs") return whole_number(value.bytes, 64, options.jobs);
+  return shard_of(value.bytes, options.shard, options.shards);  // --shard
+}
+
+bool takes_value(const char* arg) {
+  for (const char* name : {"--record", "--replay", "--junit", "--timeout", "-j", "--jobs", "--shard"}) {
+    if (std::strcmp(arg, name) == 0) return true;
+  }
+  return false;
+}
+
 void take_option(Options& options, const std::vector<Argument>& args, std::size_t& i) {
   const char* arg = args[i].bytes.c_str();
   if (is(arg, "-h", "--help")) {
@@ -91,21 +132,63 @@ void take_option(Options& options, const std::vector<Argument>& args, std::size_
     options.update = true;
   } else if (std::strcmp(arg, "--in-place") == 0) {
     options.in_place = true;
-  } else if (std::optional<std::filesystem::path>* file = file_of(options, arg)) {
-    if (i + 1 < args.size()) {
-      *file = args[++i].path;
-    } else {
+  } else if (std::strcmp(arg, "--keep") == 0) {
+    options.keep = true;
+  } else if (takes_value(arg)) {
+    if (i + 1 >= args.size()) {
       options.needs_file = arg;
+    } else if (!take_value(options, arg, args[++i]) && options.bad_value.empty()) {
+      options.bad_value = arg;
     }
   } else if (options.unknown.empty()) {
     options.unknown = arg;
   }
 }
 
+bool ends_with_ignoring_case(const std::string& name, const char* suffix) {
+  const std::size_t n = std::strlen(suffix);
+  if (name.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = name[name.size() - n + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+// A shared object's or a DLL's first bytes.
+bool starts_as_library(const std::filesystem::path& path) {
+  char head[4] = {};
+  std::FILE* file = open_file(path, "rb");
+  if (!file) return false;
+  const std::size_t n = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
+}
+
+// Whether a --check argument names the module rather than a session file:
+// "yaya.dll", "libaya5.so", "libaya5.so.1", or a library by its bytes.
+bool names_library(const Argument& arg) {
+  const std::string& name = arg.bytes;
+  const std::size_t so = name.rfind(".so.");
+  const bool versioned = so != std::string::npos &&
+                         name.find_first_not_of("0123456789.", so + 4) == std::string::npos;
+  return versioned || ends_with_ignoring_case(name, ".dll") || ends_with_ignoring_case(name, ".so") ||
+         ends_with_ignoring_case(name, ".dylib") || starts_as_library(arg.path);
+}
+
+void take_module(Options& options, const Argument& arg) {
+  options.second_module = options.has_module;
+  options.has_module = true;
+  options.module = arg.bytes;
+  options.module_path = arg.path;
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<Argument>& args) {
   Options options;
+  std::vector<const Argument*> names;  // the arguments that are no options
   bool options_ended = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const char* arg = args[i].bytes.c_str();
@@ -113,12 +196,15 @@ Options parse_options(const std::vector<Argument>& args) {
       options_ended = true;
     } else if (!options_ended && looks_like_option(arg)) {
       take_option(options, args, i);
-    } else if (options.check) {
-      options.files.push_back(args[i].path);
     } else {
-      options.has_module = true;
-      options.module = args[i].bytes;
-      break;
+      names.push_back(&args[i]);
+    }
+  }
+  for (const Argument* name : names) {
+    if (options.check && !names_library(*name)) {
+      options.files.push_back(name->path);
+    } else if (options.check || !options.has_module) {
+      take_module(options, *name);
     }
   }
   return options;
@@ -137,6 +223,14 @@ std::u16string usage_problem(const Options& options) {
     const std::u16string name = widen(options.needs_file);
     return message_text(name + u" needs a file name", name + u" にはファイル名が必要です");
   }
+  if (!options.bad_value.empty()) {
+    const std::u16string name = widen(options.bad_value);
+    return message_text(name + u" takes a whole number (--shard: I/N)",
+                        name + u" には整数を指定してください（--shard は I/N）");
+  }
+  if (options.second_module) {
+    return message_text(u"--check takes one module", u"--check に指定できるモジュールは一つです");
+  }
   if (options.check && options.files.empty()) {
     return message_text(u"--check needs at least one session file",
                         u"--check にはセッションファイルを指定してください");
@@ -144,6 +238,14 @@ std::u16string usage_problem(const Options& options) {
   if (!options.check && (options.update || options.in_place || options.junit)) {
     return message_text(u"--update, --in-place and --junit go with --check",
                         u"--update・--in-place・--junit は --check と一緒に使います");
+  }
+  if (!options.check && (options.timeout || options.jobs != 1 || options.keep || options.shards != 1)) {
+    return message_text(u"--timeout, -j, --keep and --shard go with --check",
+                        u"--timeout・-j・--keep・--shard は --check と一緒に使います");
+  }
+  if (options.in_place && options.jobs > 1) {
+    return message_text(u"-j does not go with --in-place: the sessions would share one folder",
+                        u"-j は --in-place と一緒には使えません（セッションが同じフォルダを使うため）");
   }
   if (options.check && (options.record || options.replay)) {
     return message_text(u"--check does not go with --record or --replay",

@@ -1,4 +1,4 @@
-// The command line: options first, then the module name as before.
+// The command line: options, the module name as before, and session files.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +22,11 @@ struct Options {
   bool trace = false;
   bool has_module = false;  // a module name was given (it may be empty)
   std::string module;       // as typed: bytes in the ANSI code page
+  std::filesystem::path module_path;  // the same, as the system gave it
   std::string unknown;      // the first option we do not know, if any
   std::string needs_file;   // an option that came last, without its file name
+  std::string bad_value;    // an option whose value is no number it takes
+  bool second_module = false;  // --check was given two modules
 
   // Sessions: file names as given.
   std::optional<std::filesystem::path> record;  // --record FILE
@@ -33,12 +36,20 @@ struct Options {
   bool update = false;    // --update
   bool in_place = false;  // --in-place
   std::optional<std::filesystem::path> junit;  // --junit FILE
+  std::optional<unsigned> timeout;  // --timeout SECONDS: a session's longest run
+  unsigned jobs = 1;                // -j N: sessions run at once
+  bool keep = false;                // --keep: a failing session's scratch folder stays
+  unsigned shard = 0, shards = 1;   // --shard I/N: the I-th (from 1) of N shares
 };
 
-// Reads options up to "--" or the first argument that is not one; that
-// argument is the module name, and what follows it is ignored. After
-// --check, every argument that is no option is a session file, and every
-// argument after "--". `args` start with the program's own name.
+// How long a checked session may run when --timeout does not say.
+inline constexpr unsigned kDefaultTimeout = 120;
+
+// Reads options before and after the module name, up to "--". The first
+// argument that is no option is the module name, and later ones are ignored;
+// with --check, every such argument is a session file but the one that names
+// a library (by its suffix, or by its first bytes), which is the module.
+// `args` start with the program's own name.
 Options parse_options(const std::vector<Argument>& args);
 // Arguments given as bytes, as POSIX gives them: each is its own path.
 std::vector<Argument> arguments_of(int argc, char** argv);

@@ -34,7 +34,11 @@ Terminal& terminal() {
 }
 
 Terminal& error_terminal() {
-  static Terminal* const errors = made_for_good(stdin, stderr, g_errors);
+  static Terminal* const errors = [] {
+    Terminal* made = made_for_good(stdin, stderr, g_errors);
+    made->write_after(terminal());
+    return made;
+  }();
   return *errors;
 }
 

@@ -60,6 +60,11 @@ class Terminal {
   // written from then on is dropped.
   bool broken() const;
 
+  // What `earlier` holds is written out before anything written here, so
+  // that standard output and standard error sent to one file or pipe show
+  // lines in the order they happened.
+  void write_after(Terminal& earlier) { earlier_ = &earlier; }
+
   // Everything written from now on is handed to `copy` too (a session being
   // recorded); an empty function stops it.
   void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
@@ -79,6 +84,7 @@ class Terminal {
  private:
   std::unique_ptr<Impl> impl_;
   std::function<void(std::u16string_view)> copy_;
+  Terminal* earlier_ = nullptr;
 };
 
 // Before anything else: standard streams that are closed are opened on the

@@ -234,6 +234,7 @@ bool Terminal::read_line(std::u16string& line) {
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
+  if (earlier_ != nullptr) earlier_->flush();
   const std::lock_guard<std::mutex> lock(impl_->output_mutex);
   impl_->append(text);
 }
@@ -243,6 +244,7 @@ void Terminal::write_line(std::u16string_view text) {
     copy_(text);
     copy_(u"\n");
   }
+  if (earlier_ != nullptr) earlier_->flush();
   const std::lock_guard<std::mutex> lock(impl_->output_mutex);
   impl_->append(text);
   impl_->end_line();

@@ -193,6 +193,7 @@ void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16s
 
 void Terminal::write(std::u16string_view text) {
   if (copy_) copy_(text);
+  if (earlier_ != nullptr) earlier_->flush();
   const std::lock_guard<std::mutex> lock(impl_->output_mutex);
   impl_->append(text);
 }
@@ -202,6 +203,7 @@ void Terminal::write_line(std::u16string_view text) {
     copy_(text);
     copy_(u"\n");
   }
+  if (earlier_ != nullptr) earlier_->flush();
   const std::lock_guard<std::mutex> lock(impl_->output_mutex);
   impl_->append(text);
   impl_->end_line();

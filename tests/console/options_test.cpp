@@ -32,7 +32,9 @@ TEST(Options, ModuleNameAndFlags) {
       {{""}, false, false, false, true, "", ""},
       {{"-"}, false, false, false, true, "-", ""},
       // What follows the module name is ignored, options included.
-      {{"a.dll", "--trace", "-x"}, false, false, false, true, "a.dll", ""},
+      // Options after the module name count as before it.
+      {{"a.dll", "--trace", "-x"}, false, false, true, true, "a.dll", "-x"},
+      {{"a.dll", "b.dll", "-t"}, false, false, true, true, "a.dll", ""},
       {{"-t", "a.dll"}, false, false, true, true, "a.dll", ""},
       {{"--trace", "--", "-a.dll"}, false, false, true, true, "-a.dll", ""},
       {{"--", "--"}, false, false, false, true, "--", ""},
@@ -77,7 +79,13 @@ TEST(Options, Sessions) {
       {{"--check", "a.txt", "b.txt"}, true, {"a.txt", "b.txt"}, "", "", "", "", "", false, false, false},
       {{"--check", "a.txt", "--update", "--junit", "r.xml", "b.txt"}, true, {"a.txt", "b.txt"}, "", "", "", "r.xml", "", true, false, false},
       {{"--in-place", "--check", "--", "-a.txt", "--update"}, true, {"-a.txt", "--update"}, "", "", "", "", "", false, true, false},
-      {{"a.txt", "--check", "b.txt"}, false, {}, "a.txt", "", "", "", "", false, false, false},
+      {{"a.txt", "--check", "b.txt"}, true, {"a.txt", "b.txt"}, "", "", "", "", "", false, false, false},
+      // The module of a check: the argument that names a library.
+      {{"--check", "tests", "libaya5.so"}, true, {"tests"}, "libaya5.so", "", "", "", "", false, false, false},
+      {{"yaya.DLL", "--check", "tests"}, true, {"tests"}, "yaya.DLL", "", "", "", "", false, false, false},
+      {{"--check", "a.txt", "--", "lib.so.5", "so.txt"}, true, {"a.txt", "so.txt"}, "lib.so.5", "", "", "", "", false, false, false},
+      {{"--check", "a.txt", "x.so", "y.dylib"}, true, {"a.txt"}, "y.dylib", "", "", "", "", false, false, true},
+      {{"--replay", "s.txt", "a.so", "--trace"}, false, {}, "a.so", "", "s.txt", "", "", false, false, false},
       // What does not go together.
       {{"--check"}, true, {}, "", "", "", "", "", false, false, true},
       {{"--check", "--junit"}, true, {}, "", "", "", "", "--junit", false, false, true},
@@ -86,6 +94,7 @@ TEST(Options, Sessions) {
       {{"--junit", "r.xml"}, false, {}, "", "", "", "r.xml", "", false, false, true},
       {{"--check", "a.txt", "--record", "s.txt"}, true, {"a.txt"}, "", "s.txt", "", "", "", false, false, true},
       {{"--replay", "s.txt", "--check", "a.txt"}, true, {"a.txt"}, "", "", "s.txt", "", "", false, false, true},
+      {{"--timeout", "5", "a.dll"}, false, {}, "a.dll", "", "", "", "", false, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(shown(c.args));
@@ -101,6 +110,39 @@ TEST(Options, Sessions) {
     EXPECT_EQ(options.in_place, c.in_place);
     EXPECT_EQ(!usage_problem(options).empty(), c.problem);
   }
+}
+
+TEST(Options, CheckRuns) {
+  const struct {
+    std::vector<std::string> args;
+    unsigned timeout, jobs, shard, shards;
+    bool keep;
+    std::string bad_value;
+  } cases[] = {
+      {{"--check", "t"}, 0, 1, 0, 1, false, ""},
+      {{"--check", "t", "--timeout", "30", "-j", "4", "--shard", "2/3", "--keep"}, 30, 4, 2, 3, true, ""},
+      {{"--check", "t", "--jobs", "64"}, 0, 64, 0, 1, false, ""},
+      {{"--check", "t", "--timeout", "0"}, 0, 1, 0, 1, false, "--timeout"},
+      {{"--check", "t", "--timeout", "2s"}, 0, 1, 0, 1, false, "--timeout"},
+      {{"--check", "t", "-j", "65"}, 0, 1, 0, 1, false, "-j"},
+      {{"--check", "t", "--shard", "4/3"}, 0, 1, 0, 1, false, "--shard"},
+      {{"--check", "t", "--shard", "0/3"}, 0, 1, 0, 1, false, "--shard"},
+      {{"--check", "t", "--shard", "3"}, 0, 1, 0, 1, false, "--shard"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Options options = parse(c.args);
+    EXPECT_EQ(options.timeout.value_or(0), c.timeout);
+    if (c.bad_value.empty()) {
+      EXPECT_EQ(options.jobs, c.jobs);
+      EXPECT_EQ(options.shard, c.shard);
+      EXPECT_EQ(options.shards, c.shards);
+    }
+    EXPECT_EQ(options.keep, c.keep);
+    EXPECT_EQ(options.bad_value, c.bad_value);
+    EXPECT_EQ(usage_problem(options).empty(), c.bad_value.empty());
+  }
+  EXPECT_FALSE(usage_problem(parse({"--check", "t", "--in-place", "-j", "2"})).empty());
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ A case file holds directives, each on a line of its own starting with "@":
   @input                 the lines typed, up to "@output"
   @output                everything after it is the expected output, exactly
 
-For the rare line that the builds print differently, a line of @output or
-@stderr, or a directive line, may start with a build's tag and a blank: it is
+For the rare line that the builds print differently, a line of @output,
+@stderr or @after, or a directive line, may start with a build's tag and a blank: it is
 then used on that build only, without the tag. The tags are the platform,
 "@posix " or "@windows ", and the platform with the processor, such as
 "@windows-i686 " or "@windows-x86_64 ".
@@ -165,7 +165,8 @@ class Case:
             elif word == "@after":
                 end = lines.index("@end", i)
                 name, _, how = rest.partition(" ")
-                self.after.append((name, "".join(l + "\n" for l in lines[i:end]), how == "utf8"))
+                self.after.append((name, "".join(l + "\n" for l in self._block(lines[i:end])),
+                                   how == "utf8"))
                 i = end + 1
             elif word == "@input":
                 end = lines.index("@output", i)

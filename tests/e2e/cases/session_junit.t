@@ -46,7 +46,8 @@ runs before: 5 & more
   <testsuite name="palvane" tests="2" failures="1" time="T">
     <testcase classname="palvane" name="a.txt" time="T"/>
     <testcase classname="palvane" name="b.txt" time="T">
-      <failure message="the session differs">--- expected
+@posix       <failure message="line 6 differs: -runs before: 5 &amp; more">--- expected
+@windows       <failure message="6 行目が違います: -runs before: 5 &amp; more">--- expected
 +++ actual
 @@ -3,7 +3,7 @@
  * SHIORIを読み込みました *
