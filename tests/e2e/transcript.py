@@ -10,7 +10,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          NAME.dll, or the file itself when it has a dot
   @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
   @example               copies the example folder (the sample module and its descript.txt)
-  @env NAME=VALUE        sets an environment variable for the run; a Shift_JIS
+  @env NAME=VALUE        sets an environment variable for the run ({work} in VALUE is
+                         the temporary folder, as the system names it); a Shift_JIS
                          locale (LC_ALL, LC_CTYPE or LANG) makes the typed lines and
                          the expected output CP932, as palvane then speaks
   @cwd NAME              runs in a folder NAME made inside the temporary one; the
@@ -24,8 +25,10 @@ A case file holds directives, each on a line of its own starting with "@":
                          "close-stdout" (the reading end), "type LINE" (one more typed
                          line) or "close-stdin". With any step, input stays open until
                          a close-stdin step or the end of the run
-  @start HOW             starts the program with "stdout-closed" (descriptor 1 closed)
-                         or "nonblocking" (stdin and stdout left non-blocking)
+  @start HOW             starts the program with "stdout-closed" (descriptor 1 closed),
+                         "nonblocking" (stdin and stdout left non-blocking) or "merged"
+                         (stderr into the pipe of stdout, as 2>&1 does: @output then holds
+                         both, in the order they came)
   @big-line MIB          types a line of MIB MiB of "x" before the @input lines
   @limit-memory MIB      runs the program with its address space limited to MIB MiB
                          (skipped in a sanitizer build, which needs more to start)
@@ -37,6 +40,9 @@ A case file holds directives, each on a line of its own starting with "@":
                          what varies from run to run, such as a duration
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
+  @gone NAME             after the run, no process whose ID is a line of file NAME
+                         still runs (POSIX process IDs)
+  @empty NAME            folder NAME is made before the run, and is empty after it
   @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
                          as the output is, or as UTF-8 with LF line ends (masks apply)
   @input                 the lines typed, up to "@output"
@@ -81,6 +87,7 @@ class Case:
         self.tags = tags
         self.args, self.modules, self.files, self.checks = [], [], [], []
         self.after = []  # (name, text, as UTF-8)
+        self.gone, self.empty = [], []  # files of process IDs, folders
         self.only = None
         self.example = False
         self.steps = []  # (text printed, action, argument), done in order
@@ -162,6 +169,10 @@ class Case:
                 end = lines.index("@end", i)
                 self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
                 i = end + 1
+            elif word == "@gone":
+                self.gone.append(rest)
+            elif word == "@empty":
+                self.empty.append(rest)
             elif word == "@after":
                 end = lines.index("@end", i)
                 name, _, how = rest.partition(" ")
@@ -204,6 +215,15 @@ def decode(data, console):
     return text.replace("\r\n", "\n") if console.crlf else text
 
 
+def still_runs(pid):
+    """Whether the process runs: a zombie waiting for its parent does not."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rpartition(")")[2].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+
+
 def start_hook(how, memory_limit):
     """What the child does before it runs palvane, for @start and @limit-memory."""
     def stdout_closed():
@@ -213,7 +233,8 @@ def start_hook(how, memory_limit):
         for fd in (0, 1):
             fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
 
-    hook = {None: None, "stdout-closed": stdout_closed, "nonblocking": nonblocking}[how]
+    hook = {None: None, "merged": None, "stdout-closed": stdout_closed,
+            "nonblocking": nonblocking}[how]
     if memory_limit is None:
         return hook
 
@@ -228,12 +249,15 @@ def start_hook(how, memory_limit):
 def run(case, command, workdir, console, timeout):
     """Runs the program in one loop over its pipes, doing the @when steps as
     their text appears; returns its stdout, stderr and exit status."""
+    merged = case.start == "merged"
     proc = subprocess.Popen(command, cwd=workdir, env=dict(os.environ, **case.env),
-                            stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT if merged else subprocess.PIPE,
                             preexec_fn=start_hook(case.start, case.memory_limit))
     out, err = bytearray(), bytearray()
-    streams = {proc.stdout.fileno(): out, proc.stderr.fileno(): err}
+    streams = {proc.stdout.fileno(): out}
+    if not merged:
+        streams[proc.stderr.fileno()] = err
     to_type = bytearray(b"x" * case.big_line + b"\n" if case.big_line else b"")
     to_type += encode(case.input, console)
     steps = list(case.steps)
@@ -323,11 +347,14 @@ def main():
             os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(text.encode("utf-8"))
+        for name in case.empty:
+            os.makedirs(os.path.join(workdir, name), exist_ok=True)
+        # The folder as the program sees it: the real path, with a drive under Wine.
+        real = os.path.realpath(tmp)
+        case.env = {k: v.replace(WORK, real) for k, v in case.env.items()}
         command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
         out, err, status = run(case, command, workdir, console, opts.timeout)
 
-        # The folder as the program sees it: the real path, with a drive under Wine.
-        real = os.path.realpath(tmp)
         seen = "Z:" + real.replace("/", "\\") if windows else real
         out = out.replace(encode(seen, console), encode(WORK, console))
         err = err.replace(encode(seen, console), encode(WORK, console))
@@ -365,6 +392,19 @@ def main():
                 actual = decode(content, form) if content is not None else ""
                 failures.append(f"{name} after the run:\n" + diff(text, actual)
                                 + f"\nactual bytes: {content!r}")
+        for name in case.gone:
+            path = os.path.join(workdir, name)
+            pids = open(path).read().split() if os.path.exists(path) else []
+            if not pids:
+                failures.append(f"{name}: no process IDs")
+            left = [p for p in pids if still_runs(int(p))]
+            if left:
+                failures.append(f"processes still running after the run: {left}")
+        for name in case.empty:
+            path = os.path.join(workdir, name)
+            if not os.path.isdir(path) or os.listdir(path):
+                failures.append(f"{name} is not an empty folder after the run: "
+                                + (str(os.listdir(path)) if os.path.isdir(path) else "none"))
         if err != encode(case.stderr, console):
             failures.append("stderr differs:\n" + diff(case.stderr, decode(err, console)))
     if failures:
