@@ -5,7 +5,7 @@
 @status 1
 @windows @env WINEDLLOVERRIDES=winedbg.exe=d
 @posix @env ASAN_OPTIONS=handle_segv=0
-@env TMPDIR={work}/tmp
+@posix @env TMPDIR={work}/tmp
 @mask at\x200x[0-9A-F]+ at ADDRESS
 @mask wine:\x20Unhandled[^\r\n]*\r?\n
 @mask palvane-\d+ palvane-N

@@ -4,7 +4,7 @@
 @signal INT ok a.txt
 @posix @status 130
 @windows @status 130
-@env TMPDIR={work}/tmp
+@posix @env TMPDIR={work}/tmp
 @posix @empty tmp
 @mask \(\d+\x20ms\) (N ms)
 @mask time="[0-9.]+" time="T"

@@ -33,7 +33,7 @@ runs before: 0
 
 * SHIORIを破棄しました *
 @end
-@after s.txt
+@after s.txt utf8
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
