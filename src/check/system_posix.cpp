@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "check/system.h"
 
@@ -28,6 +29,15 @@ struct SpawnActions {
 
 std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
+}
+
+bool sync_file(std::FILE* file) { return fsync(fileno(file)) == 0; }
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::error_code& error) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  error.assign(errno, std::generic_category());
+  return false;
 }
 
 int run_self(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,

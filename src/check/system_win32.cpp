@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <io.h>
+
 #include "check/system.h"
 
 namespace {
@@ -44,6 +46,16 @@ struct InheritedHandle {
 std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
   const std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
   return _wfopen(path.c_str(), wide_mode.c_str());
+}
+
+bool sync_file(std::FILE* file) { return _commit(_fileno(file)) == 0; }
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::error_code& error) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  error.assign(static_cast<int>(GetLastError()), std::system_category());
+  return false;
 }
 
 int run_self(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,

@@ -21,6 +21,7 @@ namespace {
 struct Checked {
   fs::path name;  // as given
   SessionFile expected;
+  bool unwritten = false;  // --update could not rewrite it
 };
 
 // The session files the arguments name: a folder stands for the files in
@@ -81,7 +82,9 @@ Run replay_session(const Options& options, const fs::path& name) {
   fs::path folder = fs::current_path(error);
   if (!options.in_place && !error) {
     const fs::path copy = scratch.path() / "folder";
-    if (copy_folder(folder, copy, scratch.path(), error)) folder = copy;
+    std::vector<fs::path> left_out;
+    if (copy_folder(folder, copy, scratch.path(), left_out, error)) folder = copy;
+    for (const fs::path& link : left_out) explain(message(Message::link_left_out, {quoted_path(link)}));
   }
   if (error) {
     const std::u16string why = console_text(error.message());
@@ -99,7 +102,7 @@ Run replay_session(const Options& options, const fs::path& name) {
   std::string out;
   read_file(scratch.path() / "out", out);
   read_file(scratch.path() / "err", run.errors);
-  run.actual = split_lines(console_text(out));
+  run.actual = output_lines(out);
   if (status != 0) {
     run.trouble = Note{u"palvane ended with status " + decimal(status),
                        u"palvane が終了コード " + decimal(status) + u" で終わりました"};
@@ -159,12 +162,14 @@ bool check_session(const Options& options, Checked& checked, CaseReport& report)
   }
   show_failure(expected, run, edits, report);
   // A run cut short is no new expectation.
-  if (options.update && !run.trouble) {
+  if (options.update && !run.trouble && !looks_like_session(checked.expected.lines)) {
+    explain(message(Message::session_not_a_session, {quoted_path(checked.name)}));
+  } else if (options.update && !run.trouble) {
     checked.expected.lines = updated_lines(expected, run.actual, edits);
     if (write_session_file(checked.name, checked.expected)) {
       complain(u"updated " + quoted_path(checked.name), quoted_path(checked.name) + u" を更新しました");
     } else {
-      cannot_write(checked.name);
+      checked.unwritten = true;
     }
   }
   return false;
@@ -202,5 +207,6 @@ int run_checks(const Options& options) {
       return 2;
     }
   }
-  return failed == 0 ? 0 : 1;
+  const bool unwritten = std::any_of(sessions.begin(), sessions.end(), [](const Checked& c) { return c.unwritten; });
+  return unwritten ? 2 : failed == 0 ? 0 : 1;
 }
