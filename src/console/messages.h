@@ -63,7 +63,7 @@ enum class Message {
   restart_by_hand,  // {0} the module's path
   answer_out_of_memory,  // {0} the request's ID
   // Session files.
-  session_not_written,    // {0} the file, {1} why; the file is as it was
+  session_not_written,    // {0} the file, {1} why
   record_not_written,     // {0} the file, {1} why
   session_line_too_long,  // {0} the file
   session_not_a_session,  // {0} the file, which --update leaves as it is
