@@ -11,6 +11,8 @@ A case file holds directives, each on a line of its own starting with "@":
   @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
   @file-utf16 NAME       the same in UTF-16 little endian with its byte order mark and
                          CR LF line ends, as Windows' Notepad saves
+  @file-cp932 NAME       the same in code page 932 with CR LF line ends, as the Windows
+                         build once recorded sessions
   @symlink NAME TARGET   makes NAME a symbolic link to TARGET (as written)
   @example               copies the example folder (the sample module and its descript.txt)
   @env NAME=VALUE        sets an environment variable for the run; a Shift_JIS
@@ -169,11 +171,12 @@ class Case:
             elif word == "@mask":
                 regex, _, text = rest.partition(" ")
                 self.masks.append((regex, text))
-            elif word in ("@file", "@file-utf16"):
+            elif word in ("@file", "@file-utf16", "@file-cp932"):
                 end = lines.index("@end", i)
                 text = "\n".join(lines[i:end]) + "\n"
-                data = (text.encode("utf-8") if word == "@file"
-                        else b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
+                data = {"@file": lambda: text.encode("utf-8"),
+                        "@file-utf16": lambda: b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"),
+                        "@file-cp932": lambda: text.replace("\n", "\r\n").encode("cp932")}[word]()
                 self.files.append((rest, data))
                 i = end + 1
             elif word == "@after":
