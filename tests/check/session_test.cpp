@@ -196,6 +196,9 @@ TEST(Replay, TypesThePromptLines) {
       {"the output went another way: trace lines are passed over",
        {u">get A", u"> GET SHIORI/3.0", u"= 1 us", u"a", u">exit"},
        {{0, u"get A"}, {2, u"exit"}, {4, std::nullopt}}},
+      {"an escaped prompt line types what it stands for",
+       {u">get A\\x1b\\\\ (esc)", u"a", u">get B (esc) (esc)", u"b"},
+       {{0, u"get A\x1b\\"}, {2, u"get B (esc)"}}},
       {"no prompt at all", {u"x"}, {{0, std::nullopt}}},
       {"an empty file", {}, {{0, std::nullopt}}},
   };
