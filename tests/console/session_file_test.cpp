@@ -112,7 +112,8 @@ TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
       {"plain\r\n\ttab\n", {u"plain", u"\ttab"}},
       {"\x1b[1mbold\x1b[0m\\\n", {u"\\x1b[1mbold\\x1b[0m\\\\ (esc)"}},
       {"cr\rin\r\r\n", {u"cr\\x0din\\x0d (esc)"}},  // one CR goes with the line end
-      {text + "\xFF" + text + "\x81\n", {u"日本\\xff日本\\x81 (esc)"}},
+      // A lead byte with no trail byte is no character in UTF-8 or code page 932.
+      {text + "\x81\x7F" + text + "\x81\n", {u"日本\\x81\\x7f日本\\x81 (esc)"}},
       {std::string("nul\0", 4), {u"nul\\x00 (esc)"}},
       {"no end", {u"no end"}},
   };
@@ -120,8 +121,9 @@ TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(output_lines(c.bytes), c.lines);
   }
-  // The record of printed text reads as the check of its bytes.
-  EXPECT_EQ(output_line(u"\x1b[0m\r"), u"\\x1b[0m (esc)");
+  // A record's printed line, as a check reads the same output.
+  EXPECT_EQ(output_line(u"\x1b[0m"), u"\\x1b[0m (esc)");
+  EXPECT_EQ(output_line(u"日本"), u"日本");
 }
 
 }  // namespace
