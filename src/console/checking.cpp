@@ -207,6 +207,7 @@ int run_checks(const Options& options) {
       return 2;
     }
   }
-  const bool unwritten = std::any_of(sessions.begin(), sessions.end(), [](const Checked& c) { return c.unwritten; });
+  const bool unwritten =
+      std::any_of(sessions.begin(), sessions.end(), [](const Checked& c) { return c.unwritten; });
   return unwritten ? 2 : failed == 0 ? 0 : 1;
 }
