@@ -95,8 +95,8 @@ bool Copy::link(const fs::path& source, const fs::path& target) {
   std::error_code ignored;
   const fs::file_status status = fs::status(resolved, ignored);
   // A folder that holds the one being copied would be copied without end.
-  const bool looped = inside(root, resolved) ||
-                      std::find(open_folders.begin(), open_folders.end(), resolved) != open_folders.end();
+  const bool looped = inside(root, resolved) || std::find(open_folders.begin(), open_folders.end(),
+                                                          resolved) != open_folders.end();
   if (fs::is_directory(status) && !looped) return folder(resolved, target);
   if (fs::is_regular_file(status)) return fs::copy_file(resolved, target, error);
   leave(target);

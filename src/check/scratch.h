@@ -32,5 +32,5 @@ class ScratchFolder {
 // nothing that can be copied (or back into a folder being copied) is left
 // out and named in `left_out`, relative to `from`.
 bool copy_folder(const std::filesystem::path& from, const std::filesystem::path& to,
-                 const std::filesystem::path& leave_out, std::vector<std::filesystem::path>& left_out,
-                 std::error_code& error);
+                 const std::filesystem::path& leave_out,
+                 std::vector<std::filesystem::path>& left_out, std::error_code& error);

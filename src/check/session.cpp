@@ -168,8 +168,8 @@ Lines split_lines(std::u16string_view text) {
 
 bool session_lines(std::string_view bytes, const SessionFormat& format,
                    const std::function<std::u16string(std::string_view)>& decode, Lines& lines) {
-  const bool utf16 = format.encoding == SessionEncoding::utf16le ||
-                     format.encoding == SessionEncoding::utf16be;
+  const bool utf16 =
+      format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
   const bool big_endian = format.encoding == SessionEncoding::utf16be;
   const std::size_t unit = utf16 ? 2 : 1;
   // The line end LF as the encoding holds it.
@@ -179,10 +179,12 @@ bool session_lines(std::string_view bytes, const SessionFormat& format,
   while (start < bytes.size()) {
     std::size_t end = bytes.find(lf, start);
     // A UTF-16 line end starts on a unit.
-    while (end != std::string_view::npos && (end - start) % unit != 0) end = bytes.find(lf, end + 1);
+    while (end != std::string_view::npos && (end - start) % unit != 0)
+      end = bytes.find(lf, end + 1);
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
     if (end == std::string_view::npos) end = bytes.size();
-    if (end - start >= unit && end < bytes.size() && bytes.substr(end - unit, unit) == cr) end -= unit;
+    if (end - start >= unit && end < bytes.size() && bytes.substr(end - unit, unit) == cr)
+      end -= unit;
     if (end - start > kMaxLineBytes) return false;
     const std::string_view line = bytes.substr(start, end - start);
     lines.push_back(utf16 ? utf16_text(line, big_endian) : decode(line));
@@ -242,7 +244,9 @@ std::u16string canonical_line(std::u16string_view stored) {
   return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
 }
 
-bool Replay::is_prompt(std::size_t i) const { return i < lines_.size() && starts_with(lines_[i], u">"); }
+bool Replay::is_prompt(std::size_t i) const {
+  return i < lines_.size() && starts_with(lines_[i], u">");
+}
 
 std::size_t Replay::find_prompt() const {
   for (std::size_t i = cursor_; i < lines_.size(); ++i) {
@@ -263,6 +267,7 @@ bool Replay::next(std::size_t at, std::u16string& typed) {
 
 bool looks_like_session(const Lines& lines) {
   const auto banner = std::find(lines.begin(), lines.end(), u"* palvane ver 1.0 *");
-  return banner != lines.end() &&
-         std::any_of(banner, lines.end(), [](const std::u16string& line) { return starts_with(line, u">"); });
+  return banner != lines.end() && std::any_of(banner, lines.end(), [](const std::u16string& line) {
+           return starts_with(line, u">");
+         });
 }

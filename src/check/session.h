@@ -55,8 +55,7 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
 // and any other encoding by `decode`. False when a line is longer than
 // kMaxLineBytes. std::bad_alloc passes through.
 bool session_lines(std::string_view bytes, const SessionFormat& format,
-                   const std::function<std::u16string(std::string_view)>& decode,
-                   Lines& lines);
+                   const std::function<std::u16string(std::string_view)>& decode, Lines& lines);
 
 // Escaped lines, as transcript tests write them: a line that holds a control
 // character (tab aside) or a byte that is no character is stored with each

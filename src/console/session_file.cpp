@@ -21,9 +21,15 @@ namespace {
 
 // A name as the system holds it: bytes in the locale's encoding on POSIX,
 // UTF-16 on Windows.
-[[maybe_unused]] std::u16string shown_native(const std::string& bytes) { return console_text(bytes); }
-[[maybe_unused]] std::u16string shown_native(const std::wstring& wide) { return {wide.begin(), wide.end()}; }
-[[maybe_unused]] std::u16string quoted_native(const std::string& bytes) { return quoted_name(bytes); }
+[[maybe_unused]] std::u16string shown_native(const std::string& bytes) {
+  return console_text(bytes);
+}
+[[maybe_unused]] std::u16string shown_native(const std::wstring& wide) {
+  return {wide.begin(), wide.end()};
+}
+[[maybe_unused]] std::u16string quoted_native(const std::string& bytes) {
+  return quoted_name(bytes);
+}
 [[maybe_unused]] std::u16string quoted_native(const std::wstring& wide) {
   return controls_escaped(shown_native(wide));
 }
@@ -36,7 +42,8 @@ bool cp932_text(std::string_view, std::u16string&) { return false; }
 bool cp932_text(std::string_view bytes, std::u16string& text) {
   static Iconv to_utf16("UTF-16LE", "CP932");
   std::string units(bytes.size() * 2, '\0');
-  const int size = to_utf16.ok() ? to_utf16.convert(bytes.data(), bytes.size(), units.data(), units.size()) : -1;
+  const int size =
+      to_utf16.ok() ? to_utf16.convert(bytes.data(), bytes.size(), units.data(), units.size()) : -1;
   if (size < 0) return false;
   text.clear();
   for (int i = 0; i + 1 < size; i += 2) {
@@ -53,7 +60,8 @@ bool is_cp932(std::string_view bytes) {
   std::u16string line;
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-    if (end - start > kMaxLineBytes || !cp932_text(bytes.substr(start, end - start), line)) return false;
+    if (end - start > kMaxLineBytes || !cp932_text(bytes.substr(start, end - start), line))
+      return false;
     start = end + 1;
   }
   return true;
@@ -136,7 +144,8 @@ bool write_atomically(fs::path path, std::string_view bytes, std::error_code& er
     return false;
   }
   if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ignored);
-  if (write_and_close(std::move(file), bytes, true, error) && replace_file(temporary, path, error)) return true;
+  if (write_and_close(std::move(file), bytes, true, error) && replace_file(temporary, path, error))
+    return true;
   fs::remove(temporary, ignored);
   return false;
 }
@@ -205,7 +214,8 @@ bool read_session_file(const fs::path& path, SessionFile& session) {
     SessionFormat& format = session.format;
     format = session_format(bytes, console_bytes(u"\n") == "\r\n");
     std::string_view body = bytes;
-    if (format.bom) body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
+    if (format.bom)
+      body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
     if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
       format.encoding = SessionEncoding::cp932;
     session.lines.clear();
@@ -236,7 +246,8 @@ bool write_session_file(const fs::path& path, const SessionFile& session) {
 bool write_file_atomically(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   if (write_atomically(path, bytes, error)) return true;
-  explain(message(Message::session_not_written, {quoted_path(path), console_text(error.message())}));
+  explain(
+      message(Message::session_not_written, {quoted_path(path), console_text(error.message())}));
   return false;
 }
 

@@ -28,7 +28,8 @@ std::string contents(const fs::path& path) {
 
 std::vector<fs::path> files_in(const fs::path& folder) {
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    files.push_back(entry.path().filename());
   return files;
 }
 
@@ -66,7 +67,8 @@ TEST(SessionFile, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(files_in(scratch.path()), std::vector<fs::path>{"s.txt"});
 
   ASSERT_TRUE(write_file_atomically(file, "new\n"));
-  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(SessionFile, WhatIsNoRegularFileIsWrittenNotReplaced) {
