@@ -1,5 +1,6 @@
 #include "check/pattern.h"
 
+#include "check/session.h"
 #include "text/text.h"
 
 namespace {
@@ -74,6 +75,9 @@ ExpectedLine::ExpectedLine(std::u16string text) : text_(std::move(text)) {
     } catch (const std::regex_error& error) {
       problem_ = error.what();
     }
+  } else if (ends_with(line, kEscMark)) {
+    kind_ = Kind::escaped;
+    glob_ = canonical_line(line);
   }
 }
 
@@ -84,6 +88,8 @@ bool ExpectedLine::matches(std::u16string_view actual) const {
       return glob_matches(glob_, actual);
     case Kind::regex:
       return regex_ && std::regex_match(wide_string(actual), *regex_);
+    case Kind::escaped:
+      return actual == glob_;
     case Kind::plain:
       break;
   }

@@ -2,7 +2,9 @@
 // A line ending in " (re)" is a regular expression (ECMAScript, back
 // references aside) for the whole line; one ending in " (glob)" a glob, where
 // "*" stands for any run of characters and "?" for one character, and nothing
-// else is special (module text is full of backslashes).
+// else is special (module text is full of backslashes). One ending in " (esc)"
+// holds escaped characters (see check/session.h) and matches the line they
+// stand for.
 // Naming: everything here is new, so snake_case.
 #pragma once
 
@@ -27,11 +29,11 @@ class ExpectedLine {
   const std::string& problem() const { return problem_; }
 
  private:
-  enum class Kind { plain, regex, glob };
+  enum class Kind { plain, regex, glob, escaped };
 
   std::u16string text_;
   Kind kind_ = Kind::plain;
-  std::u16string glob_;
+  std::u16string glob_;  // also an escaped line's canonical form
   std::optional<std::wregex> regex_;
   std::string problem_;
 };

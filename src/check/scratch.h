@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 class ScratchFolder {
  public:
@@ -28,5 +29,11 @@ class ScratchFolder {
 
 // Copies the files and folders in `from` into the folder `to`, which it
 // makes, leaving out `leave_out` (a scratch folder that lies inside `from`).
+// Nothing written in the copy may reach outside it: a link that leads to
+// something inside `from` stays a link, to the same thing in the copy; one
+// that leads out is copied as what it leads to, and one that leads out to
+// nothing that can be copied (or back into a folder being copied) is left
+// out and named in `left_out`, relative to `from`.
 bool copy_folder(const std::filesystem::path& from, const std::filesystem::path& to,
-                 const std::filesystem::path& leave_out, std::error_code& error);
+                 const std::filesystem::path& leave_out,
+                 std::vector<std::filesystem::path>& left_out, std::error_code& error);

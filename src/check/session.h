@@ -3,35 +3,77 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using Lines = std::vector<std::u16string>;
 
+// The encodings a session file may come in. CP932 is a file recorded on a
+// Windows console; a POSIX build reads it when it is not UTF-8.
+enum class SessionEncoding { console, utf8, utf16le, utf16be, cp932 };
+
 // How a session file was written, so that rewriting it keeps it so.
 struct SessionFormat {
-  bool utf8 = false;  // else the console's encoding
-  bool bom = false;   // a UTF-8 byte order mark first
+  SessionEncoding encoding = SessionEncoding::console;
+  bool bom = false;   // a byte order mark first
   bool crlf = false;  // CR LF line ends, else LF
 };
 
-// A file whose bytes are valid UTF-8 with some non-ASCII among them is UTF-8
-// (a file recorded on another platform); any other is in the console's
-// encoding. The line ends are those of the first line; `crlf` when it has none.
-// The byte order mark of UTF-8.
+// The byte order marks.
 inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
+inline constexpr std::string_view kBomLe = "\xFF\xFE";
+inline constexpr std::string_view kBomBe = "\xFE\xFF";
 
+// A file with a UTF-16 byte order mark, or with a zero byte in every other
+// place, is UTF-16; one whose bytes are valid UTF-8 with some non-ASCII among
+// them is UTF-8 (a file recorded on another platform); any other is in the
+// console's encoding. The line ends are those of the first line; `crlf` when
+// it has none.
 SessionFormat session_format(std::string_view bytes, bool crlf);
+
+bool is_valid_utf8(std::string_view bytes);
 
 // UTF-8 bytes as text, a byte order mark left out. Only for valid UTF-8.
 std::u16string utf8_text(std::string_view bytes);
 // Text as UTF-8; a lone surrogate becomes U+FFFD.
 std::string utf8_bytes(std::u16string_view text);
+// Text as UTF-16 bytes, little or big endian.
+std::string utf16_bytes(std::u16string_view text, bool big_endian);
 
 // The lines of a text without their ends (LF, or CR LF). A last line end ends
 // the last line: no empty line follows it.
 Lines split_lines(std::u16string_view text);
+
+// The longest line a session file may hold, in bytes: a longer one is no
+// session that palvane printed.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
+
+// The lines of a session file's `bytes` (its byte order mark left out),
+// decoded one at a time so that the text is never held twice: UTF-16 here,
+// and any other encoding by `decode`. False when a line is longer than
+// kMaxLineBytes. std::bad_alloc passes through.
+bool session_lines(std::string_view bytes, const SessionFormat& format,
+                   const std::function<std::u16string(std::string_view)>& decode, Lines& lines);
+
+// Escaped lines, as transcript tests write them: a line that holds a control
+// character (tab aside) or a byte that is no character is stored with each
+// such character as \xNN, a backslash as \\, and " (esc)" after it. A byte
+// that is no character is held in text as U+DC00 + the byte (a lone low
+// surrogate, which no decoded text holds).
+inline constexpr std::u16string_view kEscMark = u" (esc)";
+constexpr char16_t raw_byte(unsigned char byte) { return static_cast<char16_t>(0xDC00 + byte); }
+
+// The line as a session file stores it: escaped when it must be (also when
+// it ends in " (esc)" itself, so that reading it back gives it back).
+std::u16string escaped_line(std::u16string_view raw);
+// What a stored line stands for: an escaped line's characters and bytes, any
+// other line as it is.
+std::u16string raw_line(std::u16string_view stored);
+// The form escaped_line gives for what `stored` stands for: a hand-written
+// escaped line compares with an output line in this form.
+std::u16string canonical_line(std::u16string_view stored);
 
 // Hands out the typed lines of a session as palvane prompts for them.
 //
@@ -56,3 +98,7 @@ class Replay {
   Lines lines_;
   std::size_t cursor_ = 0;  // lines before it are behind us
 };
+
+// A session of palvane's: its banner line and at least one prompt line.
+// --update rewrites no other file.
+bool looks_like_session(const Lines& lines);

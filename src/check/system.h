@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // `path` opened as fopen opens a file, whatever characters its name holds.
@@ -75,3 +76,10 @@ class Child {
 // Waits until one of `children` has ended, an ending signal has come, or
 // `until` has passed, whichever is first.
 void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until);
+// What `file` holds, written out to the disk; false when that fails.
+bool sync_file(std::FILE* file);
+
+// Puts the file `from` in the place of `to` in one step, replacing it: a
+// reader sees the old file or the new one, never a part.
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::error_code& error);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 #include "check/system.h"
 
@@ -110,6 +111,15 @@ EndingSignals::EndingSignals() {
 EndingSignals::~EndingSignals() { pthread_sigmask(SIG_SETMASK, &g_saved_mask, nullptr); }
 
 int ending_signal() { return g_ending.load(); }
+
+bool sync_file(std::FILE* file) { return fsync(fileno(file)) == 0; }
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::error_code& error) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  error.assign(errno, std::generic_category());
+  return false;
+}
 
 bool Child::start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
                   const std::filesystem::path& out, const std::filesystem::path& err,

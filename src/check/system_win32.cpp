@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cwchar>
 #include <string_view>
+#include <io.h>
 
 #include "check/system.h"
 
@@ -99,6 +100,16 @@ EndingSignals::EndingSignals() {
 EndingSignals::~EndingSignals() { SetEvent(g_done); }
 
 int ending_signal() { return g_ending.load(); }
+
+bool sync_file(std::FILE* file) { return _commit(_fileno(file)) == 0; }
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::error_code& error) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  error.assign(static_cast<int>(GetLastError()), std::system_category());
+  return false;
+}
 
 bool Child::start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
                   const std::filesystem::path& out, const std::filesystem::path& err,

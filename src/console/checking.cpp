@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -26,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 struct Checked {
   fs::path name;  // as given, or as found in a folder given
   SessionFile expected;
+  bool unwritten = false;  // --update could not rewrite it
 };
 
 bool ends_with(const std::string& s, std::string_view suffix) {
@@ -141,7 +141,9 @@ bool start_run(const Options& options, Run& run) {
   fs::path folder = fs::current_path(error);
   if (!options.in_place && !error) {
     const fs::path copy = run.scratch.path() / "folder";
-    if (copy_folder(folder, copy, run.scratch.path(), error)) folder = copy;
+    std::vector<fs::path> left_out;
+    if (copy_folder(folder, copy, run.scratch.path(), left_out, error)) folder = copy;
+    for (const fs::path& link : left_out) explain(message(Message::link_left_out, {quoted_path(link)}));
   }
   if (error) {
     const std::u16string why = console_text(error.message());
@@ -262,12 +264,13 @@ void finish_run(const Options& options, Run& run) {
   Checked& checked = *run.session;
   CaseReport& report = *run.report;
   std::vector<ExpectedLine> expected;
+  const bool is_session = looks_like_session(checked.expected.lines);
   expected.reserve(checked.expected.lines.size());
   for (std::u16string& line : checked.expected.lines) expected.emplace_back(std::move(line));
   std::string out, errors_bytes;
   read_file(out_file(run), out);
   read_file(err_file(run), errors_bytes);
-  const Lines actual = split_lines(console_text(out));
+  const Lines actual = output_lines(out);
   const std::u16string errors = console_text(errors_bytes);
   const std::vector<Edit> edits = edit_script(expected, actual);
   const auto elapsed = Clock::now() - run.start;
@@ -290,11 +293,15 @@ void finish_run(const Options& options, Run& run) {
   }
   // A run cut short is no new expectation.
   if (!options.update || run.trouble || run.timed_out || run.child.status() != 0) return;
+  if (!is_session) {
+    explain(message(Message::session_not_a_session, {quoted_path(checked.name)}));
+    return;
+  }
   checked.expected.lines = stable_lines(updated_lines(expected, actual, edits));
   if (write_session_file(checked.name, checked.expected)) {
     complain(u"updated " + quoted_path(checked.name), quoted_path(checked.name) + u" を更新しました");
   } else {
-    cannot_write(checked.name);
+    checked.unwritten = true;
   }
 }
 
@@ -349,14 +356,6 @@ void run_sessions(const Options& options, std::vector<Checked>& sessions, std::v
   }
 }
 
-bool write_report(const fs::path& path, const std::vector<CaseReport>& reports) {
-  std::ofstream junit(path, std::ios::binary | std::ios::trunc);
-  const std::string xml = junit_xml(reports);
-  junit.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-  junit.close();
-  return !junit.fail();
-}
-
 }  // namespace
 
 int run_checks(const Options& options) {
@@ -383,10 +382,9 @@ int run_checks(const Options& options) {
   }
   terminal().flush();
 
-  if (options.junit && !write_report(*options.junit, reports)) {
-    cannot_write(*options.junit);
-    return 2;
-  }
+  if (options.junit && !write_file_atomically(*options.junit, junit_xml(reports))) return 2;
   if (ending_signal() != 0) return ending_signal();
-  return failed == 0 ? 0 : 1;
+  const bool unwritten =
+      std::any_of(sessions.begin(), sessions.end(), [](const Checked& c) { return c.unwritten; });
+  return unwritten ? 2 : failed == 0 ? 0 : 1;
 }

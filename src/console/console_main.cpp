@@ -128,5 +128,6 @@ int run_console(const std::vector<Argument>& args) {
   begin_exit();
   if (output_works && !options.replay) Sleep(1000);
   watch_exit_time_code(shiori);
+  if (!typing.finish()) return 2;
   return output_works ? 0 : 1;
 }

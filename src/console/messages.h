@@ -62,6 +62,12 @@ enum class Message {
   restarting,       // {0} the module's path
   restart_by_hand,  // {0} the module's path
   answer_out_of_memory,  // {0} the request's ID
+  // Session files.
+  session_not_written,    // {0} the file, {1} why
+  record_not_written,     // {0} the file, {1} why
+  session_line_too_long,  // {0} the file
+  session_not_a_session,  // {0} the file, which --update leaves as it is
+  link_left_out,          // {0} the link, which a scratch copy leaves out
   // The ways out.
   ending_waiting,       // {0} seconds
   ending_not_unloaded,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "check/session.h"
 
@@ -25,7 +26,23 @@ void cannot_write(const std::filesystem::path& path);
 // A whole file's bytes; false when it cannot be read.
 bool read_file(const std::filesystem::path& path, std::string& bytes);
 
-// False when the file cannot be read.
+// False when the file cannot be read, or holds a line too long to hold (said
+// on standard error).
 bool read_session_file(const std::filesystem::path& path, SessionFile& session);
-// False when the file cannot be written.
+// False, after saying why on standard error, when the file cannot be
+// written; it is then as it was.
 bool write_session_file(const std::filesystem::path& path, const SessionFile& session);
+
+// Writes `bytes` to a new file beside `path` and puts it in the place of
+// `path` in one step, so that a full disk or a crash never leaves a part of
+// it. A `path` that is there but is no regular file (/dev/stdout, a pipe) is
+// written directly. False, after saying why on standard error, when a write
+// fails.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The lines of what a palvane printed (its standard output's bytes), as a
+// session file stores them: a line holding control characters or bytes that
+// are no character escaped.
+Lines output_lines(std::string_view console_bytes);
+// One printed line, without its line end, as output_lines gives it.
+std::u16string output_line(std::u16string_view printed);

@@ -24,7 +24,12 @@ class Typing {
   Typing& operator=(const Typing&) = delete;
 
   // Keeps the record in the file `path`; false when it cannot be written.
+  // The record is UTF-8 with LF line ends on every platform, each line as a
+  // check of the same output reads it (see output_line).
   bool record_to(const std::filesystem::path& path);
+  // Writes the rest of the record and closes it; false when some of it could
+  // not be written (said on standard error when it happened).
+  bool finish();
   // Types the lines of the session in the file `path`; false when it cannot
   // be read.
   bool replay(const std::filesystem::path& path);
@@ -39,9 +44,13 @@ class Typing {
 
   void watch_output();
   void printed(std::u16string_view text);
-  void write_record(std::u16string_view text);
+  void record(std::u16string_view text);
+  void write_record(std::u16string_view line, bool ended);
 
   std::unique_ptr<std::FILE, FileCloser> record_;
+  std::filesystem::path record_path_;
+  std::u16string unended_;  // printed after the last line end
+  bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;
 };

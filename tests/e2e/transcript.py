@@ -9,6 +9,11 @@ A case file holds directives, each on a line of its own starting with "@":
                          (the rest of the line: it may hold spaces); NAME is NAME.so or
                          NAME.dll, or the file itself when it has a dot
   @file NAME             writes the lines up to "@end" to NAME (UTF-8; its folder is made)
+  @file-utf16 NAME       the same in UTF-16 little endian with its byte order mark and
+                         CR LF line ends, as Windows' Notepad saves
+  @file-cp932 NAME       the same in code page 932 with CR LF line ends, as the Windows
+                         build once recorded sessions
+  @symlink NAME TARGET   makes NAME a symbolic link to TARGET (as written)
   @example               copies the example folder (the sample module and its descript.txt)
   @env NAME=VALUE        sets an environment variable for the run ({work} in VALUE is
                          the temporary folder, as the system names it); a Shift_JIS
@@ -32,6 +37,8 @@ A case file holds directives, each on a line of its own starting with "@":
   @big-line MIB          types a line of MIB MiB of "x" before the @input lines
   @limit-memory MIB      runs the program with its address space limited to MIB MiB
                          (skipped in a sanitizer build, which needs more to start)
+  @limit-file-size BYTES runs the program with files limited to BYTES bytes and SIGXFSZ
+                         ignored, so that a longer write fails as on a full disk
   @status N              the exit status expected (default 0; -N for death by signal N)
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
@@ -93,6 +100,8 @@ class Case:
         self.steps = []  # (text printed, action, argument), done in order
         self.start = None
         self.memory_limit = None
+        self.file_size_limit = None
+        self.links = []  # (name, target)
         self.env = {}
         self.cwd = ""
         self.status = 0
@@ -153,6 +162,10 @@ class Case:
                 self.big_line = int(rest) << 20
             elif word == "@limit-memory":
                 self.memory_limit = int(rest) << 20
+            elif word == "@limit-file-size":
+                self.file_size_limit = int(rest)
+            elif word == "@symlink":
+                self.links.append(rest.split(" ", 1))
             elif word == "@status":
                 self.status = int(rest)
             elif word in ("@log-has", "@log-lacks"):
@@ -165,9 +178,13 @@ class Case:
             elif word == "@mask":
                 regex, _, text = rest.partition(" ")
                 self.masks.append((regex, text))
-            elif word == "@file":
+            elif word in ("@file", "@file-utf16", "@file-cp932"):
                 end = lines.index("@end", i)
-                self.files.append((rest, "\n".join(lines[i:end]) + "\n"))
+                text = "\n".join(lines[i:end]) + "\n"
+                data = {"@file": lambda: text.encode("utf-8"),
+                        "@file-utf16": lambda: b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"),
+                        "@file-cp932": lambda: text.replace("\n", "\r\n").encode("cp932")}[word]()
+                self.files.append((rest, data))
                 i = end + 1
             elif word == "@gone":
                 self.gone.append(rest)
@@ -224,8 +241,8 @@ def still_runs(pid):
         return False
 
 
-def start_hook(how, memory_limit):
-    """What the child does before it runs palvane, for @start and @limit-memory."""
+def start_hook(how, memory_limit, file_size_limit):
+    """What the child does before it runs palvane, for @start and the limits."""
     def stdout_closed():
         os.close(1)
 
@@ -235,11 +252,15 @@ def start_hook(how, memory_limit):
 
     hook = {None: None, "merged": None, "stdout-closed": stdout_closed,
             "nonblocking": nonblocking}[how]
-    if memory_limit is None:
+    if memory_limit is None and file_size_limit is None:
         return hook
 
     def limited():
-        resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+        if memory_limit is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+        if file_size_limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         if hook:
             hook()
 
@@ -253,7 +274,8 @@ def run(case, command, workdir, console, timeout):
     proc = subprocess.Popen(command, cwd=workdir, env=dict(os.environ, **case.env),
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT if merged else subprocess.PIPE,
-                            preexec_fn=start_hook(case.start, case.memory_limit))
+                            preexec_fn=start_hook(case.start, case.memory_limit,
+                                                  case.file_size_limit))
     out, err = bytearray(), bytearray()
     streams = {proc.stdout.fileno(): out}
     if not merged:
@@ -343,10 +365,12 @@ def main():
         for name, target in case.modules:
             fixture = name if "." in name else name + suffix
             shutil.copy(os.path.join(opts.fixtures, fixture), os.path.join(workdir, target))
-        for name, text in case.files:
+        for name, data in case.files:
             os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
-                f.write(text.encode("utf-8"))
+                f.write(data)
+        for name, target in case.links:
+            os.symlink(target, os.path.join(workdir, name))
         for name in case.empty:
             os.makedirs(os.path.join(workdir, name), exist_ok=True)
         # The folder as the program sees it: the real path, with a drive under Wine.

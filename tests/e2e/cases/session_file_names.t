@@ -7,7 +7,7 @@ keep
 @after cafe.txt utf8
 keep
 @end
-@after café.txt
+@after café.txt utf8
 * palvane ver 1.0 *
 shiori: shiori.dll
 version: 1.0.0

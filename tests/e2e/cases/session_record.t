@@ -1,8 +1,8 @@
-# --record writes the session as the screen shows it: standard output with each typed line after its prompt, the trace's "> " lines and an answer starting with ">" as they are; at the end of input the prompt stands alone; stdout itself is unchanged
+# --record writes the session as the screen shows it, in UTF-8 with LF line ends on every build: standard output with each typed line after its prompt, the trace's "> " lines and an answer starting with ">" as they are, the trace's time and size line as a pattern that later runs match; at the end of input the prompt stands alone; stdout itself is unchanged
 @args --record s.txt
 @module recorder shiori.dll
 @mask \d+\x20us, N us,
-@after s.txt
+@after s.txt utf8
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
@@ -68,7 +68,7 @@ shiori: shiori.dll
 < Charset: UTF-8
 < Value: x
 < 
-= N us, 47 bytes
+= * us, * bytes (glob)
 x
 >>　　　 ∧＿∧
 　　　（　´∀｀ ）
