@@ -23,7 +23,7 @@ shiori: shiori.dll
 < Charset: UTF-8
 < Value: x
 < 
-= N us, 47 bytes
+= * us, * bytes (glob)
 x
 >trace off
 >
@@ -68,7 +68,7 @@ shiori: shiori.dll
 < Charset: UTF-8
 < Value: x
 < 
-= * us, * bytes (glob)
+= N us, 47 bytes
 x
 >>　　　 ∧＿∧
 　　　（　´∀｀ ）
