@@ -56,7 +56,7 @@ A case file holds directives, each on a line of its own starting with "@":
   @output                everything after it is the expected output, exactly
 
 For the rare line that the builds print differently, a line of @output,
-@stderr or @after, or a directive line, may start with a build's tag and a blank: it is
+@stderr, @file or @after, or a directive line, may start with a build's tag and a blank: it is
 then used on that build only, without the tag. The tags are the platform,
 "@posix " or "@windows ", and the platform with the processor, such as
 "@windows-i686 " or "@windows-x86_64 ".
@@ -180,7 +180,7 @@ class Case:
                 self.masks.append((regex, text))
             elif word in ("@file", "@file-utf16", "@file-cp932"):
                 end = lines.index("@end", i)
-                text = "\n".join(lines[i:end]) + "\n"
+                text = "\n".join(self._block(lines[i:end])) + "\n"
                 data = {"@file": lambda: text.encode("utf-8"),
                         "@file-utf16": lambda: b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"),
                         "@file-cp932": lambda: text.replace("\n", "\r\n").encode("cp932")}[word]()

@@ -1,5 +1,4 @@
 # a check reads a line ending in " (esc)" as the line its escapes stand for, however they are written (upper-case digits, a character as its bytes): the output's control characters match it
-@only posix
 @args --check s.txt
 @module every_byte shiori.dll
 @mask \(\d+\x20ms\) (N ms)
@@ -11,7 +10,8 @@ version: 1.0.0
 * helpと入力すると説明が表示されます *
 >get utf8
 \x01\x02\x03\x04\x05\x06\x07\x08	 (esc)
-\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1B\x1c\x1d\x1e\x1f \x21"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\x7f�������������������������������������������������������������������������������������������������������������������������������� (esc)
+@posix \x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1B\x1c\x1d\x1e\x1f \x21"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\x7f�������������������������������������������������������������������������������������������������������������������������������� (esc)
+@windows \x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1B\x1c\x1d\x1e\x1f \x21"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\x7f???????????????????????????????????????????????????????????????????????????????????????????????????????????????????????????????? (esc)
 >get hello
 hello
 >unload
