@@ -111,9 +111,12 @@ Run replay_session(const Options& options, const fs::path& name) {
 std::vector<Note> notes_on(const std::vector<ExpectedLine>& expected, const Run& run) {
   std::vector<Note> notes;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i].problem().empty()) continue;
+    const PatternProblem problem = expected[i].problem();
+    if (problem == PatternProblem::none) continue;
     const std::u16string line = decimal(static_cast<long long>(i + 1));
-    const std::u16string why = u" (" + widen(expected[i].problem()) + u")";
+    const std::u16string why = problem == PatternProblem::syntax     ? u" (bad syntax)"
+                               : problem == PatternProblem::too_long ? u" (too long)"
+                                                                     : u" (nested too deep)";
     notes.push_back({u"line " + line + u": not a usable regular expression" + why,
                      line + u" 行目: 使えない正規表現です" + why});
   }

@@ -28,10 +28,9 @@ OnTalk: bye
 * SHIORIを破棄しました *
 @end
 @stderr
-palvane: line 13: not a usable regular expression (REASON)
-palvane: 13 行目: 使えない正規表現です (REASON)
+palvane: line 13: not a usable regular expression (bad syntax)
+palvane: 13 行目: 使えない正規表現です (bad syntax)
 @end
-@mask \(Unexpected[^)]*\) (REASON)
 @input
 @output
 FAIL s.txt
