@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::size_t kContext = 3;
 
-// The most pattern work one diff may do (see ExpectedLine::matches): many
-// times what any session needs, and under a second however the patterns
-// and lines are made. Past it, a pattern matches only its own text.
-constexpr std::uint64_t kMatchBudget = 400'000'000;
+// The most pattern work one diff may do (see ExpectedLine::matches): about
+// a second of the costliest patterns, thousands of tries of usual ones.
+// Past it, a pattern matches only its own text.
+constexpr std::uint64_t kMatchBudget = 50'000'000;
 
 using Index = std::ptrdiff_t;
 

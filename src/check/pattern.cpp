@@ -142,12 +142,14 @@ Shape shape_of(std::u16string_view s) {
   return shape;
 }
 
-// The literal text that every line a regular expression matches starts with:
-// up to the first special character, less a last character that a
+constexpr std::u16string_view kSpecial = u"\\^$.|?*+()[]{}";
+
+// The literal text that every line a regular expression matches starts
+// with: up to the first special character, less a last character that a
 // quantifier makes optional. None where an alternative could start otherwise.
 std::u16string literal_prefix(std::u16string_view s) {
   if (s.find(u'|') != std::u16string_view::npos) return {};
-  const std::size_t end = s.find_first_of(u"\\^$.|?*+()[]{}");
+  const std::size_t end = s.find_first_of(kSpecial);
   std::u16string prefix(s.substr(0, end));
   if (end != std::u16string_view::npos && std::u16string_view(u"?*+{").find(s[end]) != std::u16string_view::npos &&
       !prefix.empty()) {
@@ -155,6 +157,16 @@ std::u16string literal_prefix(std::u16string_view s) {
     if (!prefix.empty() && is_high_surrogate(prefix.back())) prefix.pop_back();
   }
   return prefix;
+}
+
+// The literal text that every match ends with: after the last special
+// character, unless that one starts an escape.
+std::u16string literal_suffix(std::u16string_view s) {
+  if (s.find(u'|') != std::u16string_view::npos) return {};
+  const std::size_t last = s.find_last_of(kSpecial);
+  if (last == std::u16string_view::npos) return std::u16string(s);
+  if (s[last] == u'\\') return {};
+  return std::u16string(s.substr(last + 1));
 }
 
 bool starts_with(std::u16string_view s, std::u16string_view prefix) {
@@ -174,6 +186,8 @@ ExpectedLine::ExpectedLine(std::u16string text) : text_(std::move(text)) {
     kind_ = Kind::glob;
     glob_ = line.substr(0, line.size() - kGlobMark.size());
     prefix_ = glob_.substr(0, glob_.find_first_of(u"*?"));
+    const std::size_t last = glob_.find_last_of(u"*?");
+    suffix_ = last == std::u16string::npos ? glob_ : glob_.substr(last + 1);
     size_ = glob_.size() + 1;
   } else if (ends_with(line, kRegexMark)) {
     kind_ = Kind::regex;
@@ -187,9 +201,13 @@ ExpectedLine::ExpectedLine(std::u16string text) : text_(std::move(text)) {
       try {
         // Polynomial mode matches without backtracking, so neither a long
         // answer nor a nested repetition exhausts the stack.
-        regex_.emplace(wide_string(pattern),
-                       std::regex_constants::ECMAScript | std::regex_constants::__polynomial);
+        // Groups are never read, and keeping each one's place in every
+        // state costs a factor of their number.
+        regex_.emplace(wide_string(pattern), std::regex_constants::ECMAScript |
+                                                 std::regex_constants::__polynomial |
+                                                 std::regex_constants::nosubs);
         prefix_ = literal_prefix(pattern);
+        suffix_ = literal_suffix(pattern);
         size_ = shape.size;
       } catch (const std::regex_error&) {
         problem_ = PatternProblem::syntax;
@@ -205,7 +223,8 @@ bool ExpectedLine::matches(std::u16string_view actual) const {
 
 bool ExpectedLine::matches(const ActualLine& actual, std::uint64_t& budget) const {
   if (actual.text() == text_) return true;
-  if (kind_ == Kind::plain || (kind_ == Kind::regex && !regex_) || !starts_with(actual.text(), prefix_))
+  if (kind_ == Kind::plain || (kind_ == Kind::regex && !regex_) || !starts_with(actual.text(), prefix_) ||
+      !ends_with(actual.text(), suffix_))
     return false;
   const std::uint64_t work = static_cast<std::uint64_t>(size_) * (actual.text().size() + 1);
   if (work > budget) return false;

@@ -53,7 +53,7 @@ class ExpectedLine {
   // The same, where the pattern's work is taken from `budget` (steps, at
   // most the pattern's size per character of the line); a pattern whose
   // work could exceed what is left does not match. A line is rejected by
-  // its literal start without touching the budget.
+  // its literal start or end without touching the budget.
   bool matches(const ActualLine& actual, std::uint64_t& budget) const;
 
   PatternProblem problem() const { return problem_; }
@@ -67,7 +67,7 @@ class ExpectedLine {
   Kind kind_ = Kind::plain;
   std::u16string glob_;
   std::optional<std::wregex> regex_;
-  std::u16string prefix_;  // every line the regex matches starts with it
+  std::u16string prefix_, suffix_;  // every line the pattern matches has them
   std::size_t size_ = 0;   // the pattern's size with repeats expanded
   PatternProblem problem_ = PatternProblem::none;
 };

@@ -79,6 +79,16 @@ TEST(ExpectedLine, MatchesItselfOrItsPattern) {
       {u"ab{0}c (re)", u"ac", true, true, none},
       {u"ab*c (re)", u"ac", true, true, none},
       {u"ab (re)", u"ac", false, true, none},
+      {u"a\\.b (re)", u"a.b", true, true, none},
+      {u"a\\d (re)", u"a1", true, true, none},
+      {u"\\d\\u0041 (re)", u"1A", true, true, none},
+      {u"(?:x)ab (re)", u"xab", true, true, none},
+      {u"ab(?=c)c (re)", u"abc", true, true, none},
+      {u"[x\\]]yz (re)", u"]yz", true, true, none},
+      {u"a\\{b (re)", u"a{b", true, true, none},
+      {u"x\U0001F600 (re)", u"x\U0001F600", true, true, none},
+      {u"ab|cd (re)", u"ab", true, true, none},
+      {u"*b?c*d (glob)", u"abxcyd", true, true, none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8_bytes(c.expected) + " / " + utf8_bytes(c.actual.substr(0, 40)));
@@ -95,10 +105,12 @@ TEST(ExpectedLine, PatternWorkComesFromTheBudget) {
     bool matches, costs;
   } cases[] = {
       {u"\\d+ ms (re)", u"12 ms", true, true},
-      {u"\\d+ ms (re)", u"12 s", false, true},
+      {u"\\d+ ms (re)", u"x ms", false, true},
+      {u"\\d+ ms (re)", u"12 s", false, false},  // its literal end differs: not tried
       {u"1* (glob)", u"12 ms", true, true},
       {u"x\\d+ (re)", u"12", false, false},  // its literal start differs: not tried
       {u"x* (glob)", u"12", false, false},
+      {u"*x (glob)", u"12", false, false},
       {u"a (re)", u"a (re)", true, false},  // the line itself
       {u"plain", u"plain", true, false},
       {u"plain", u"other", false, false},
