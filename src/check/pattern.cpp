@@ -67,7 +67,16 @@ bool glob_matches(std::u16string_view glob, std::u16string_view text) {
 struct Shape {
   std::size_t size = 0;
   std::size_t depth = 0;
+  bool huge_number = false;  // more digits than the library's int holds
 };
+
+// Whether the digits at `i` are more than the regex library can read into
+// an int (it overflows on them).
+bool huge_number_at(std::u16string_view s, std::size_t i) {
+  std::size_t digits = 0;
+  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) ++digits;
+  return digits > 9;
+}
 
 // The number in `s` from `i`, stopping at `cap`; `i` moves past its digits.
 std::size_t number_at(std::u16string_view s, std::size_t& i, std::size_t cap) {
@@ -108,6 +117,7 @@ Shape shape_of(std::u16string_view s) {
        i < s.size() && shape.size <= kMaxPatternLength && shape.depth <= kMaxPatternDepth; ++i) {
     const char16_t c = s[i];
     if (c == u'\\') {
+      shape.huge_number |= huge_number_at(s, i + 1);  // a back reference
       atom(2);
       ++i;
     } else if (c == u'[') {
@@ -125,6 +135,9 @@ Shape shape_of(std::u16string_view s) {
     } else if (c == u'+') {
       atom(groups.back().last + 1);  // built as the atom and a starred copy
     } else if (c == u'{') {
+      const std::size_t comma = s.find_first_not_of(u"0123456789", i + 1);
+      shape.huge_number |= huge_number_at(s, i + 1) ||
+                           (comma != std::u16string_view::npos && s[comma] == u',' && huge_number_at(s, comma + 1));
       const std::optional<std::size_t> copies = repeat_at(s, i);
       if (copies) {
         groups.back().size += groups.back().last * (*copies - 1) + 1;
@@ -197,6 +210,8 @@ ExpectedLine::ExpectedLine(std::u16string text) : text_(std::move(text)) {
       problem_ = PatternProblem::too_long;
     } else if (shape.depth > kMaxPatternDepth) {
       problem_ = PatternProblem::too_deep;
+    } else if (shape.huge_number) {
+      problem_ = PatternProblem::syntax;
     } else {
       try {
         // Polynomial mode matches without backtracking, so neither a long
