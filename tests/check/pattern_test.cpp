@@ -78,7 +78,7 @@ TEST(ExpectedLine, MatchesItselfOrItsPattern) {
       {u"[((((((((((((((((((((((((((((((((((]x (re)", u"(x", true, true, none},
       // A literal start is a shortcut only where every match has it.
       {u"ab?c (re)", u"ac", true, true, none},
-      {u"x\U0001F600?y (re)", u"xy", true, true, none},
+      {u"x\U0001F600*y (re)", u"x\U0001F600y", true, true, none},
       {u"ab|cd (re)", u"cd", true, true, none},
       {u"ab{0}c (re)", u"ac", true, true, none},
       {u"ab*c (re)", u"ac", true, true, none},
