@@ -12,8 +12,9 @@ enum class Edit : unsigned char { same, removed, added };
 
 // The edits that turn `expected` into `actual`, in order; an expected line
 // and an actual one are the same when the one matches the other. Shortest
-// when the two are not far apart; beyond a few thousand edits the middle is
-// given as removed and added whole.
+// when the two are not far apart; else close to it, found in bounded time
+// and in memory linear in the lines. Removals come before the additions
+// they stand beside.
 std::vector<Edit> edit_script(const std::vector<ExpectedLine>& expected, const Lines& actual);
 
 // The edits as a unified diff with three lines of context, each hunk headed

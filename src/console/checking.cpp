@@ -206,11 +206,18 @@ std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, 
   std::vector<std::u16string> notes;
   const std::u16string name = shown_path(run.session->name);
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i].problem().empty()) continue;
+    const PatternProblem problem = expected[i].problem();
+    if (problem == PatternProblem::none) continue;
     const std::u16string line = decimal(static_cast<long long>(i + 1));
-    const std::u16string why = u" (" + widen(expected[i].problem()) + u")";
-    notes.push_back(message_text(u"line " + line + u": not a usable regular expression" + why,
-                                 line + u" 行目: 使えない正規表現です" + why));
+    if (problem == PatternProblem::syntax) {
+      notes.push_back(message(Message::check_pattern_syntax, {name, line}));
+    } else if (problem == PatternProblem::too_long) {
+      notes.push_back(message(Message::check_pattern_too_long,
+                              {name, line, decimal(static_cast<long long>(kMaxPatternLength))}));
+    } else {
+      notes.push_back(message(Message::check_pattern_too_deep,
+                              {name, line, decimal(static_cast<long long>(kMaxPatternDepth))}));
+    }
   }
   if (run.trouble) {
     notes.push_back(message_text(run.trouble->english, run.trouble->japanese));
@@ -280,7 +287,9 @@ void finish_run(const Options& options, Run& run) {
   report.seconds = std::chrono::duration<double>(elapsed).count();
   report.errors = errors;
   for (const std::u16string& note : notes) report.errors += note + u"\n";
-  report.passed = notes.empty() && std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
+  // A pattern that cannot be used still matches its own text: only said.
+  const bool ran_through = !run.trouble && !run.timed_out && run.child.status() == 0;
+  report.passed = ran_through && std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
   if (report.passed) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
@@ -292,7 +301,7 @@ void finish_run(const Options& options, Run& run) {
     explain(message(Message::check_kept, {report.name, shown_path(run.scratch.path())}));
   }
   // A run cut short is no new expectation.
-  if (!options.update || run.trouble || run.timed_out || run.child.status() != 0) return;
+  if (!options.update || !ran_through) return;
   if (!is_session) {
     explain(message(Message::session_not_a_session, {quoted_path(checked.name)}));
     return;

@@ -211,6 +211,19 @@ constexpr Text kTexts[] = {
     {Message::check_first_difference, u"line {0} differs: {1}", u"{0} 行目が違います: {1}"},
     {Message::check_interrupted, u"palvane: interrupted: {0} session(s) not run",
      u"palvane: 中断しました。{0} 件のセッションは実行していません"},
+    {Message::check_pattern_syntax,
+     u"palvane: {0}, line {1}: not a regular expression palvane can use: it matches only itself",
+     u"palvane: {0} の {1} 行目: 使えない正規表現です。その行そのものとだけ一致します"},
+    {Message::check_pattern_too_long,
+     u"palvane: {0}, line {1}: a regular expression longer than {2} characters (each repeat "
+     u"counted): it matches only itself",
+     u"palvane: {0} の {1} 行目: 正規表現が {2} 文字（繰り返しを数えて）を超えています。"
+     u"その行そのものとだけ一致します"},
+    {Message::check_pattern_too_deep,
+     u"palvane: {0}, line {1}: a regular expression nested more than {2} deep: it matches only "
+     u"itself",
+     u"palvane: {0} の {1} 行目: 正規表現の入れ子が {2} 段を超えています。その行そのものとだけ"
+     u"一致します"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),

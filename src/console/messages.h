@@ -84,6 +84,9 @@ enum class Message {
   check_kept,               // {1} the folder kept
   check_first_difference,   // {0} the line, {1} its diff line (a report's one-line message)
   check_interrupted,        // {0} how many sessions did not run
+  check_pattern_syntax,     // {1} the line
+  check_pattern_too_long,   // {1} the line, {2} the longest pattern
+  check_pattern_too_deep,   // {1} the line, {2} the deepest nesting
   count_
 };
 

@@ -28,10 +28,9 @@ OnTalk: bye
 * SHIORIを破棄しました *
 @end
 @stderr
-palvane: line 13: not a usable regular expression (REASON)
-palvane: 13 行目: 使えない正規表現です (REASON)
+@posix palvane: s.txt, line 13: not a regular expression palvane can use: it matches only itself
+@windows palvane: s.txt の 13 行目: 使えない正規表現です。その行そのものとだけ一致します
 @end
-@mask \(Unexpected[^)]*\) (REASON)
 @input
 @output
 FAIL s.txt
