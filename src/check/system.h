@@ -51,9 +51,12 @@ class Child {
              const std::filesystem::path& out, const std::filesystem::path& err,
              const std::filesystem::path& call_note);
   bool running() const { return running_; }
-  // Once it ended: its exit status (128 + the signal for a death by signal);
-  // on Windows the exit code, which may be an exception code.
-  unsigned long status() const { return status_; }
+  // Once it ended: how. A crash ends it with a signal on POSIX, with an
+  // exception code for its exit code on Windows.
+  enum class Ending { status, signal, exception };
+  Ending ending() const { return ending_; }
+  unsigned long code() const { return code_; }  // the status, signal or exception code
+  bool ended_well() const { return ending_ == Ending::status && code_ == 0; }
   // True, and the status kept, when it has ended; does not wait.
   bool ended();
   // Ends it and all it started, and waits for it.
@@ -64,7 +67,8 @@ class Child {
 
  private:
   bool running_ = false;
-  unsigned long status_ = 0;
+  Ending ending_ = Ending::status;
+  unsigned long code_ = 0;
 #ifdef _WIN32
   void* process_ = nullptr;
   void* job_ = nullptr;

@@ -85,10 +85,6 @@ bool prepare(Spawn& spawn, const std::filesystem::path& folder, const std::files
                                                          POSIX_SPAWN_SETPGROUP) == 0;
 }
 
-unsigned long status_of(int status) {
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return WEXITSTATUS(status);
-}
 
 }  // namespace
 
@@ -164,7 +160,8 @@ void Child::end() {
   while ((done = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
   }
   running_ = false;
-  status_ = done < 0 ? 255 : status_of(status);
+  ending_ = done >= 0 && WIFSIGNALED(status) ? Ending::signal : Ending::status;
+  code_ = done < 0 ? 255 : WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until) {

@@ -168,7 +168,9 @@ void Child::end() {
   WaitForSingleObject(process_, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process_, &status);
-  status_ = status;
+  // The codes of exceptions have both top bits set (STATUS_SEVERITY_ERROR).
+  ending_ = status >= 0xC0000000UL ? Ending::exception : Ending::status;
+  code_ = status;
   CloseHandle(process_);
   if (job_ != nullptr) CloseHandle(job_);  // ends what is left in it
   process_ = job_ = nullptr;

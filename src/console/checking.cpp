@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "check/diff.h"
 #include "check/junit.h"
@@ -128,8 +129,9 @@ fs::path err_file(const Run& run) { return run.scratch.path() / "err"; }
 fs::path call_note(const Run& run) { return run.scratch.path() / "call"; }
 
 // Starts the session's palvane; false, with the trouble noted, when it
-// cannot be.
-bool start_run(const Options& options, Run& run) {
+// cannot be. A link left out of the copy is told of once: `told` holds those
+// told already.
+bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
   run.start = Clock::now();
   run.deadline = run.start + std::chrono::seconds(options.timeout.value_or(kDefaultTimeout));
   if (!run.scratch.ok()) {
@@ -143,7 +145,9 @@ bool start_run(const Options& options, Run& run) {
     const fs::path copy = run.scratch.path() / "folder";
     std::vector<fs::path> left_out;
     if (copy_folder(folder, copy, run.scratch.path(), left_out, error)) folder = copy;
-    for (const fs::path& link : left_out) explain(message(Message::link_left_out, {quoted_path(link)}));
+    for (const fs::path& link : left_out) {
+      if (told.insert(link).second) explain(message(Message::link_left_out, {quoted_path(link)}));
+    }
   }
   if (error) {
     const std::u16string why = console_text(error.message());
@@ -181,22 +185,21 @@ std::u16string timed_out_text(const Run& run, unsigned seconds) {
 
 // How the session's palvane ended, when that was not as it should.
 std::optional<std::u16string> ending_text(const Run& run) {
-  const unsigned long status = run.child.status();
+  const Child& child = run.child;
   const std::u16string name = shown_path(run.session->name);
-#ifdef _WIN32
-  // An exception code, as a crash leaves it.
-  if (status >= 0xC0000000UL) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", status);
-    return message(Message::check_crashed, {name, widen(code)});
+  switch (child.ending()) {
+    case Child::Ending::exception: {
+      char code[16];
+      std::snprintf(code, sizeof code, "0x%08lX", child.code());
+      return message(Message::check_crashed, {name, widen(code)});
+    }
+    case Child::Ending::signal:
+      return message(Message::check_signalled, {name, decimal(static_cast<long long>(child.code()))});
+    case Child::Ending::status:
+      break;
   }
-#else
-  if (status > 128 && status < 128 + 65) {
-    return message(Message::check_signalled, {name, decimal(static_cast<long long>(status - 128))});
-  }
-#endif
-  if (status != 0) return message(Message::check_ended_status, {name, decimal(static_cast<long long>(status))});
-  return std::nullopt;
+  if (child.code() == 0) return std::nullopt;
+  return message(Message::check_ended_status, {name, decimal(static_cast<long long>(child.code()))});
 }
 
 // What to say about a file beyond its diff: its unusable patterns, and how
@@ -288,7 +291,7 @@ void finish_run(const Options& options, Run& run) {
   report.errors = errors;
   for (const std::u16string& note : notes) report.errors += note + u"\n";
   // A pattern that cannot be used still matches its own text: only said.
-  const bool ran_through = !run.trouble && !run.timed_out && run.child.status() == 0;
+  const bool ran_through = !run.trouble && !run.timed_out && run.child.ended_well();
   report.passed = ran_through && std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
   if (report.passed) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
@@ -321,13 +324,14 @@ void run_sessions(const Options& options, std::vector<Checked>& sessions, std::v
   std::vector<std::unique_ptr<Run>> runs(sessions.size());
   std::size_t next = 0, printed = 0;
   std::vector<std::size_t> running;
+  std::set<fs::path> told;
   while (printed < sessions.size() && ending_signal() == 0) {
     while (next < sessions.size() && running.size() < options.jobs) {
       runs[next] = std::make_unique<Run>();
       Run& run = *runs[next];
       run.session = &sessions[next];
       run.report = &reports[next];
-      if (start_run(options, run)) running.push_back(next);
+      if (start_run(options, run, told)) running.push_back(next);
       ++next;
     }
     std::vector<Child*> children;
