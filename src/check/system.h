@@ -14,6 +14,10 @@
 // `path` opened as fopen opens a file, whatever characters its name holds.
 std::FILE* open_file(const std::filesystem::path& path, const char* mode);
 
+// `path` made empty and opened for writing, as fopen's "wb" does, in a way
+// that lets replace_file move it while it is open (Windows otherwise refuses).
+std::FILE* open_renamable(const std::filesystem::path& path);
+
 // The environment variable that names the file where a replaying palvane
 // notes the module call that has become slow.
 inline constexpr char kCallNoteVariable[] = "PALVANE_CALL_NOTE";

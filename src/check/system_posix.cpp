@@ -92,6 +92,8 @@ std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
+std::FILE* open_renamable(const std::filesystem::path& path) { return open_file(path, "wb"); }
+
 std::filesystem::path call_note_path() {
   const char* value = std::getenv(kCallNoteVariable);
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();

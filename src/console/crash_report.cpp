@@ -13,6 +13,7 @@ struct Lines {
   std::string ended;
 } g_lines;
 std::atomic<const Lines*> g_armed{nullptr};
+std::atomic<void (*)()> g_final_step{nullptr};
 Terminal* g_errors = nullptr;
 Terminal* g_output = nullptr;
 
@@ -30,6 +31,12 @@ void prepare_crash_report(std::u16string_view crash, std::u16string_view ended) 
 void arm_crash_report() { g_armed.store(&g_lines, std::memory_order_release); }
 
 void disarm_crash_report() { g_armed.store(nullptr, std::memory_order_release); }
+
+void set_final_step(void (*step)()) { g_final_step.store(step); }
+
+void take_final_step() noexcept {
+  if (void (*step)() = g_final_step.exchange(nullptr)) step();
+}
 
 bool write_crash_report(const char* cause) noexcept {
   const Lines* lines = g_armed.exchange(nullptr);

@@ -80,6 +80,7 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   if (first) shiori.close_gate();
   if (!unload_for_ending(close, first)) wait_for_the_end();
   terminal().flush();  // what the program printed shows before the process ends
+  take_final_step();
   return close ? TRUE : FALSE;  // the system ends the process
 }
 

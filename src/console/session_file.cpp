@@ -124,29 +124,21 @@ fs::path temporary_beside(const fs::path& path) {
   return temporary;
 }
 
-bool write_atomically(fs::path path, std::string_view bytes, std::error_code& error) {
-  std::error_code ignored;
-  // Through a link, the file it leads to is replaced, not the link.
-  if (fs::is_symlink(fs::symlink_status(path, ignored))) {
-    const fs::path resolved = fs::weakly_canonical(path, ignored);
-    if (!ignored) path = resolved;
-  }
-  const fs::file_status status = fs::status(path, ignored);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    File file(open_file(path, "wb"));
+bool write_atomically(const fs::path& path, std::string_view bytes, std::error_code& error) {
+  const WritePlace place = write_place(path);
+  if (place.temporary.empty()) {
+    File file(open_file(place.path, "wb"));
     if (!file) error = last_error();
     return file && write_and_close(std::move(file), bytes, false, error);
   }
-  const fs::path temporary = temporary_beside(path);
-  File file(open_file(temporary, "wb"));
+  File file(open_file(place.temporary, "wb"));
   if (!file) {
     error = last_error();
     return false;
   }
-  if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ignored);
-  if (write_and_close(std::move(file), bytes, true, error) && replace_file(temporary, path, error))
-    return true;
-  fs::remove(temporary, ignored);
+  if (write_and_close(std::move(file), bytes, true, error) && put_in_place(place, error)) return true;
+  std::error_code ignored;
+  fs::remove(place.temporary, ignored);
   return false;
 }
 
@@ -241,6 +233,26 @@ bool write_session_file(const fs::path& path, const SessionFile& session) {
     bytes += line_end;
   }
   return write_file_atomically(path, bytes);
+}
+
+WritePlace write_place(const fs::path& given) {
+  WritePlace place{given, {}};
+  std::error_code ignored;
+  // Through a link, the file it leads to is replaced, not the link.
+  if (fs::is_symlink(fs::symlink_status(given, ignored))) {
+    const fs::path resolved = fs::weakly_canonical(given, ignored);
+    if (!ignored) place.path = resolved;
+  }
+  const fs::file_status status = fs::status(place.path, ignored);
+  if (!fs::exists(status) || fs::is_regular_file(status)) place.temporary = temporary_beside(place.path);
+  return place;
+}
+
+bool put_in_place(const WritePlace& place, std::error_code& error) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(place.path, ignored);
+  if (fs::exists(status)) fs::permissions(place.temporary, status.permissions(), ignored);
+  return replace_file(place.temporary, place.path, error);
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view bytes) {

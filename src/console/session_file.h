@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "check/session.h"
 
@@ -32,6 +33,18 @@ bool read_session_file(const std::filesystem::path& path, SessionFile& session);
 // False, after saying why on standard error, when the file cannot be
 // written; it is then as it was.
 bool write_session_file(const std::filesystem::path& path, const SessionFile& session);
+
+// Where a file palvane writes goes: `path`, or the file a link there leads
+// to. It is written first to `temporary`, a new file beside it, which then
+// takes its place; or directly (`temporary` empty) when it is there but is
+// no regular file (/dev/stdout, a pipe).
+struct WritePlace {
+  std::filesystem::path path, temporary;
+};
+WritePlace write_place(const std::filesystem::path& path);
+// Puts the temporary file in the place of the file, with that file's
+// permissions.
+bool put_in_place(const WritePlace& place, std::error_code& error);
 
 // Writes `bytes` to a new file beside `path` and puts it in the place of
 // `path` in one step, so that a full disk or a crash never leaves a part of

@@ -6,32 +6,62 @@
 
 #include "check/stable.h"
 #include "check/system.h"
+#include "console/crash_report.h"
 #include "console/messages.h"
 #include "console/session_file.h"
 #include "console/terminal.h"
 
-Typing::~Typing() { terminal().copy_output_to(nullptr); }
+namespace {
+
+std::string errno_text() { return std::strerror(errno != 0 ? errno : EIO); }
+
+// The record's place, for the ways out that skip finish().
+const WritePlace* g_record_place = nullptr;
+
+// Only a rename: safe in a signal handler.
+void put_record_in_place() {
+  std::error_code ignored;
+  replace_file(g_record_place->temporary, g_record_place->path, ignored);
+}
+
+}  // namespace
+
+Typing::~Typing() {
+  terminal().copy_output_to(nullptr);
+  set_final_step(nullptr);
+}
 
 bool Typing::record_to(const std::filesystem::path& path) {
-  record_.reset(open_file(path, "wb"));
+  place_ = write_place(path);
+  const bool direct = place_.temporary.empty();
+  record_.reset(direct ? open_file(place_.path, "wb") : open_renamable(place_.temporary));
   if (!record_) return false;
   record_path_ = path;
+  if (!direct) {
+    g_record_place = &place_;
+    set_final_step(put_record_in_place);
+  }
   watch_output();
   return true;
 }
 
 bool Typing::finish() {
   if (!record_) return true;
+  set_final_step(nullptr);
   terminal().copy_output_to(nullptr);
   if (!unended_.empty()) write_record(unended_, false);
   errno = 0;
-  if (std::fclose(record_.release()) != 0 && !record_failed_) {
-    record_failed_ = true;
-    const int error = errno != 0 ? errno : EIO;
-    explain(message(Message::record_not_written,
-                    {quoted_path(record_path_), console_text(std::strerror(error))}));
-  }
+  if (std::fclose(record_.release()) != 0 && !record_failed_) record_failed(errno_text());
+  if (place_.temporary.empty()) return !record_failed_;
+  std::error_code error;
+  if (!record_failed_ && !put_in_place(place_, error)) record_failed(error.message());
+  if (record_failed_) std::filesystem::remove(place_.temporary, error);
   return !record_failed_;
+}
+
+void Typing::record_failed(const std::string& why) {
+  record_failed_ = true;
+  explain(message(Message::record_not_written, {quoted_path(record_path_), console_text(why)}));
 }
 
 bool Typing::replay(const std::filesystem::path& path) {
@@ -83,8 +113,5 @@ void Typing::write_record(std::u16string_view line, bool ended) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), record_.get()) == bytes.size() &&
       std::fflush(record_.get()) == 0)
     return;
-  record_failed_ = true;
-  const int error = errno != 0 ? errno : EIO;
-  explain(message(Message::record_not_written,
-                  {quoted_path(record_path_), console_text(std::strerror(error))}));
+  record_failed(errno_text());
 }

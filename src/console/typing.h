@@ -15,6 +15,7 @@
 #include <string>
 
 #include "check/session.h"
+#include "console/session_file.h"
 
 class Typing {
  public:
@@ -27,8 +28,10 @@ class Typing {
   // The record is UTF-8 with LF line ends on every platform, each line as a
   // check of the same output reads it (see output_line).
   bool record_to(const std::filesystem::path& path);
-  // Writes the rest of the record and closes it; false when some of it could
-  // not be written (said on standard error when it happened).
+  // Writes the rest of the record, closes it and puts it in its place;
+  // false when some of it could not be written (said on standard error), and
+  // the file is then as it was. However the process ends before, the record
+  // so far takes the file's place.
   bool finish();
   // Types the lines of the session in the file `path`; false when it cannot
   // be read.
@@ -46,9 +49,12 @@ class Typing {
   void printed(std::u16string_view text);
   void record(std::u16string_view text);
   void write_record(std::u16string_view line, bool ended);
+  // Says on standard error that the record failed, and why.
+  void record_failed(const std::string& why);
 
   std::unique_ptr<std::FILE, FileCloser> record_;
-  std::filesystem::path record_path_;
+  std::filesystem::path record_path_;  // as given
+  WritePlace place_;  // where it is written until it takes its place
   std::u16string unended_;  // printed after the last line end
   bool record_failed_ = false;
   std::optional<Replay> replay_;
