@@ -1,5 +1,5 @@
-// A session file, its pattern lines and the diff: the bytes as a session
-// (utf8_text when they are UTF-8, else one unit per byte), split into lines;
+// A session file, its pattern lines and the diff: the bytes read as a
+// session file is (UTF-16, UTF-8, else one unit per byte), line by line;
 // the first half as the expected lines, the second half as the actual ones.
 //
 // Checked: every expected line matches its own text, and a diff against its
@@ -27,11 +27,21 @@ void check(bool ok, const char* what) {
   }
 }
 
-std::u16string text_of(std::string_view bytes) {
-  if (session_format(bytes, false).utf8) return utf8_text(bytes);
-  std::u16string text;
-  for (const char c : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(c));
-  return text;
+// The lines as a session file is read: its encoding found, then each line
+// decoded (UTF-8 where the file is, else one unit per byte).
+Lines lines_of(std::string_view bytes) {
+  const SessionFormat format = session_format(bytes, false);
+  const bool utf8 = format.encoding == SessionEncoding::utf8;
+  if (format.bom) bytes.remove_prefix(utf8 ? kBom.size() : kBomLe.size());
+  const auto decode = [utf8](std::string_view line) {
+    if (utf8) return utf8_text(line);
+    std::u16string text;
+    for (const char c : line) text += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return text;
+  };
+  Lines lines;
+  if (!session_lines(bytes, format, decode, lines)) lines.clear();
+  return lines;
 }
 
 void check_script(const std::vector<ExpectedLine>& expected, const Lines& actual,
@@ -83,7 +93,7 @@ void check_unified(const Lines& diff, std::size_t removed, std::size_t added) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const Lines lines = split_lines(text_of(bytes));
+  const Lines lines = lines_of(bytes);
   for (const std::u16string& line : lines) check(line.find(u'\n') == std::u16string::npos, "no line end in a line");
 
   const std::size_t half = lines.size() / 2;
