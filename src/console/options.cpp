@@ -160,15 +160,8 @@ void take_option(Options& options, const std::vector<Argument>& args, std::size_
   }
 }
 
-bool ends_with_ignoring_case(const std::string& name, const char* suffix) {
-  const std::size_t n = std::strlen(suffix);
-  if (name.size() < n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    char c = name[name.size() - n + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
-  }
-  return true;
+bool ends_with_ignoring_case(std::string_view name, std::string_view suffix) {
+  return name.size() >= suffix.size() && equals_ignoring_case(name.substr(name.size() - suffix.size()), suffix);
 }
 
 // A shared object's or a DLL's first bytes.
