@@ -33,14 +33,12 @@ Message load_message(LoadProblem problem) {
       return Message::load_missing_export;
     case LoadProblem::no_memory:
       return Message::load_no_memory;
-    default:
-      return Message::load_refused;
+    case LoadProblem::none:  // not asked for; the system's words serve
+    case LoadProblem::refused:
+      break;
   }
-}
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() &&
-         equals_ignoring_case(text.substr(text.size() - end.size()), end);
+  // No default: a new problem is a warning here until it has its message.
+  return Message::load_refused;
 }
 
 // A Windows module name where this system loads another kind: the name to try instead.

@@ -160,10 +160,6 @@ void take_option(Options& options, const std::vector<Argument>& args, std::size_
   }
 }
 
-bool ends_with_ignoring_case(std::string_view name, std::string_view suffix) {
-  return name.size() >= suffix.size() && equals_ignoring_case(name.substr(name.size() - suffix.size()), suffix);
-}
-
 // A shared object's or a DLL's first bytes.
 bool starts_as_library(const std::filesystem::path& path) {
   char head[4] = {};

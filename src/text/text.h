@@ -40,6 +40,7 @@ std::u16string ascii_lower(std::u16string_view text);
 
 // Equal but for the letter case of ASCII letters.
 bool equals_ignoring_case(std::string_view a, std::string_view b);
+bool ends_with_ignoring_case(std::string_view text, std::string_view end);
 
 // The fewest insertions, deletions, substitutions and swaps of two neighbours
 // that turn `a` into `b`.
