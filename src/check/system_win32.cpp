@@ -48,6 +48,8 @@ struct InheritedHandle {
   HANDLE handle;
 };
 
+std::wstring wide_name(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
 // The environment block with `name` set to `value` (an empty one unsets it).
 std::wstring environment_with(const std::wstring& name, const std::wstring& value) {
   std::wstring block;
@@ -105,7 +107,7 @@ std::FILE* open_renamable(const std::filesystem::path& path) {
 }
 
 std::filesystem::path call_note_path() {
-  const wchar_t* value = _wgetenv(L"PALVANE_CALL_NOTE");
+  const wchar_t* value = _wgetenv(wide_name(kCallNoteVariable).c_str());
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
@@ -138,7 +140,7 @@ bool Child::start(const std::vector<std::filesystem::path>& args, const std::fil
   std::wstring line;
   append_quoted(line, program);
   for (const std::filesystem::path& arg : args) append_quoted(line, arg.native());
-  std::wstring env = environment_with(L"PALVANE_CALL_NOTE", call_note.native());
+  std::wstring env = environment_with(wide_name(kCallNoteVariable), call_note.native());
 
   InheritedHandle in(L"NUL", GENERIC_READ, OPEN_EXISTING);
   InheritedHandle output(out.c_str(), GENERIC_WRITE, CREATE_ALWAYS);

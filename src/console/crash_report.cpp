@@ -40,16 +40,21 @@ void take_final_step() noexcept {
 
 bool write_crash_report(const char* cause) noexcept {
   const Lines* lines = g_armed.exchange(nullptr);
-  if (lines == nullptr) return false;
-  g_output->write_pending_now();  // what was printed before the crash shows
-  g_errors->write_prepared(lines->crash, cause);
-  return true;
+  if (lines != nullptr) {
+    g_output->write_pending_now();  // what was printed before the crash shows
+    g_errors->write_prepared(lines->crash, cause);
+  }
+  take_final_step();
+  return lines != nullptr;
 }
 
 bool write_exit_report(const char* status) noexcept {
   const Lines* lines = g_armed.exchange(nullptr);
-  if (lines == nullptr || lines->ended.empty()) return false;
-  g_output->write_pending_now();
-  g_errors->write_prepared(lines->ended, status);
-  return true;
+  const bool told = lines != nullptr && !lines->ended.empty();
+  if (told) {
+    g_output->write_pending_now();
+    g_errors->write_prepared(lines->ended, status);
+  }
+  take_final_step();
+  return told;
 }

@@ -28,8 +28,8 @@ void disarm_crash_report();
 void set_final_step(void (*step)());
 void take_final_step() noexcept;
 
-// For the handlers: writes the armed line with `cause` (ASCII) once; false
-// when nothing was armed.
+// For the handlers: writes the armed line with `cause` (ASCII) once, then
+// takes the final step; false when nothing was armed.
 bool write_crash_report(const char* cause) noexcept;
 // The same for the module ending the process; `status` (ASCII, such as
 // " (exit status 3)") follows the line.

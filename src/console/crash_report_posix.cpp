@@ -34,7 +34,6 @@ void on_crash(int signal, siginfo_t* info, void*) {
   std::size_t i = 0;
   while (i + 1 < kCount && kCaught[i].signal != signal) ++i;
   write_crash_report(kCaught[i].name);
-  take_final_step();
   // As without us: the previous action, which a fault meets again when the
   // instruction runs again, and a sent signal once it is sent again.
   sigaction(signal, &g_previous[i], nullptr);
@@ -71,7 +70,6 @@ void report_exit(int status) {
   p -= sizeof kBefore - 1;
   for (std::size_t i = 0; i + 1 < sizeof kBefore; ++i) p[i] = kBefore[i];
   write_exit_report(p);
-  take_final_step();
 }
 
 void on_exit_call(int status, void*) { report_exit(status); }

@@ -38,16 +38,12 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
                 static_cast<int>(sizeof(void*) * 2));
   *end = '\0';
   write_crash_report(cause);
-  take_final_step();
   return g_previous != nullptr ? g_previous(info) : EXCEPTION_CONTINUE_SEARCH;
 }
 
 // A module that calls exit runs the C runtime's exit handlers, this one
 // among them; the status it gave is not to be had here.
-void on_exit_call() {
-  write_exit_report("");
-  take_final_step();
-}
+void on_exit_call() { write_exit_report(""); }
 
 }  // namespace
 

@@ -65,8 +65,13 @@ struct CallDetails {
 
 // For a checking palvane that may have to end this one: the export and the
 // ID (UTF-8) of the call that has become slow, in the file it names.
-void write_call_note(const CallDetails& details) {
+const std::filesystem::path& note_path() {
   static const std::filesystem::path path = call_note_path();
+  return path;
+}
+
+void write_call_note(const CallDetails& details) {
+  const std::filesystem::path& path = note_path();
   if (path.empty()) return;
   std::FILE* file = open_file(path, "wb");
   if (file == nullptr) return;
@@ -76,7 +81,7 @@ void write_call_note(const CallDetails& details) {
 }
 
 void clear_call_note() {
-  const std::filesystem::path path = call_note_path();
+  const std::filesystem::path& path = note_path();
   std::error_code ignored;
   if (!path.empty()) std::filesystem::remove(path, ignored);
 }

@@ -1,7 +1,8 @@
-# a traced session's time and size line, which changes from run to run, is written back by --update as a pattern, so that the session checks again
-@args --check --update s.txt
+# a traced session's time and size line, which changes from run to run, is written back by --update as a pattern, and a traced session holding that pattern checks again
+@args --check --update s.txt t.txt
 @module keeper shiori.dll
 @status 1
+@mask \(\d+\x20ms\) (N ms)
 @mask \+=\x20\d+\x20us += N us
 @file s.txt
 * palvane ver 1.0 *
@@ -63,6 +64,36 @@ runs before: 0
 
 * SHIORIを破棄しました *
 @end
+@file t.txt
+* palvane ver 1.0 *
+shiori: shiori.dll
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>trace on
+>get OnRuns
+> GET SHIORI/3.0
+> Charset: UTF-8
+> SecurityLevel: local
+> ID: OnRuns
+> Sender: palvane
+> 
+< SHIORI/3.0 200 OK
+< Charset: UTF-8
+< Value: runs before: 0
+< 
+= * us, * bytes (glob)
+runs before: 0
+>exit
+　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
+* SHIORIを破棄しました *
+@end
 @stderr
 @posix palvane: trace on: every exchange with the module is shown
 @windows palvane: trace on: モジュールとのやり取りを表示します
@@ -83,4 +114,5 @@ FAIL s.txt
  runs before: 0
  >exit
  　　　 ∧＿∧
-0 passed, 1 failed
+ok t.txt (N ms)
+1 passed, 1 failed
