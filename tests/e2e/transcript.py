@@ -35,6 +35,7 @@ A case file holds directives, each on a line of its own starting with "@":
                          (stderr into the pipe of stdout, as 2>&1 does: @output then holds
                          both, in the order they came)
   @big-line MIB          types a line of MIB MiB of "x" before the @input lines
+  @big-file-line NAME MIB  adds a line of MIB MiB of "x" to file NAME (after its @file lines)
   @limit-memory MIB      runs the program with its address space limited to MIB MiB
                          (skipped in a sanitizer build, which needs more to start)
   @limit-file-size BYTES runs the program with files limited to BYTES bytes and SIGXFSZ
@@ -108,6 +109,7 @@ class Case:
         self.stderr = ""
         self.masks = []  # (regex, replacement)
         self.big_line = 0
+        self.big_file_lines = []  # (name, bytes)
         self.input, self.output = "", ""
         self._parse(path)
 
@@ -158,6 +160,9 @@ class Case:
                 self.steps.append((text.replace("\\n", "\n"), verb, argument))
             elif word == "@start":
                 self.start = rest.strip()
+            elif word == "@big-file-line":
+                name, _, mib = rest.rpartition(" ")
+                self.big_file_lines.append((name, int(mib) << 20))
             elif word == "@big-line":
                 self.big_line = int(rest) << 20
             elif word == "@limit-memory":
@@ -369,6 +374,9 @@ def main():
             os.makedirs(os.path.dirname(os.path.join(workdir, name)), exist_ok=True)
             with open(os.path.join(workdir, name), "wb") as f:
                 f.write(data)
+        for name, size in case.big_file_lines:
+            with open(os.path.join(workdir, name), "ab") as f:
+                f.write(b"x" * size + b"\n")
         for name, target in case.links:
             os.symlink(target, os.path.join(workdir, name))
         for name in case.empty:
