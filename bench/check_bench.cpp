@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/diff.h"
+#include "sessions/diff.h"
 #include "text/text.h"
 
 namespace {

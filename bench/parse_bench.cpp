@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "console/tokenizer.h"
+#include "app/tokenizer.h"
 #include "host/shiori.h"
 
 namespace {

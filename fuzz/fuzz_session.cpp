@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "check/diff.h"
-#include "check/pattern.h"
-#include "check/session.h"
+#include "sessions/diff.h"
+#include "sessions/pattern.h"
+#include "sessions/session.h"
 
 namespace {
 

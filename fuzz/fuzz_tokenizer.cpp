@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/tokenizer.h"
+#include "app/tokenizer.h"
 
 namespace {
 

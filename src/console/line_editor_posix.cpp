@@ -10,7 +10,7 @@
 #include <fstream>
 #include <utility>
 
-#include "text/iconv_posix.h"
+#include "platform/locale_posix.h"
 
 namespace {
 

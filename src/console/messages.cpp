@@ -5,6 +5,7 @@
 
 #include "console/terminal.h"
 #include "encoding/encoding.h"
+#include "platform/locale.h"
 #include "text/text.h"
 
 namespace {

@@ -111,7 +111,3 @@ void complain(std::u16string_view english, std::u16string_view japanese);
 // Writes `text` as one line on standard error; lines from several threads
 // (the prompt, the call watcher, control events) do not mix.
 void explain(std::u16string_view text);
-
-// Code page 932 on Windows; a locale (LC_ALL, else LC_MESSAGES, else LANG)
-// starting with "ja" on POSIX.
-bool user_reads_japanese();

@@ -19,6 +19,7 @@
 #include "console/completion.h"
 #include "console/line_editor_posix.h"
 #include "console/terminal.h"
+#include "platform/locale_posix.h"
 #include "text/iconv_posix.h"
 #include "text/utf8.h"
 

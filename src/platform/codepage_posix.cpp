@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/locale_posix.h"
 #include "platform/platform.h"
 #include "text/iconv_posix.h"
 #include "text/text.h"

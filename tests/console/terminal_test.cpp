@@ -10,6 +10,7 @@
 #include "console/terminal.h"
 
 #ifndef _WIN32
+#include "platform/locale_posix.h"
 #include "text/iconv_posix.h"
 #include "text/utf8.h"
 

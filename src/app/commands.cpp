@@ -1,0 +1,282 @@
+#include "app/commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "guards/ending.h"
+#include "app/explain.h"
+#include "console/messages.h"
+#include "app/restart.h"
+#include "console/terminal.h"
+#include "app/trace.h"
+#include "descriptor/descriptor.h"
+#include "encoding/encoding.h"
+#include "text/text.h"
+
+CShiori shiori("palvane");
+
+namespace {
+
+constexpr char kDescriptorFile[] = "descript.txt";
+constexpr char kDescriptorKey[] = "shiori";
+constexpr char kDefaultModule[] = "shiori.dll";
+constexpr const char* kProbes[] = {"version", "ownerghostname", "craftman", "craftmanw"};
+
+constexpr char16_t kLoadFailedBefore[] = u"* SHIORI(";
+constexpr char16_t kLoadFailedAfter[] = u")の読み込みに失敗しました。";
+constexpr char16_t kLoadedName[] = u"shiori: ";
+constexpr char16_t kProbeSeparator[] = u": ";
+constexpr char16_t kLoaded[] = u"* SHIORIを読み込みました *";
+constexpr char16_t kUnloaded[] = u"* SHIORIを破棄しました *";
+constexpr char16_t kHelpHeading[] = u"* helpを表示します *";
+constexpr char16_t kTraceUsage[] = u"* trace on で通信内容を表示、trace off で表示をやめます *";
+
+constexpr char16_t kFarewell[] =
+    u"　　　 ∧＿∧\n"
+    u"　　　（　´∀｀ ）\n"
+    u"　　　（　つ　ﾏﾀﾈｰ!!　またね！☆\n"
+    u"　 　) ) ）　ＢＹＥ！\n"
+    u"　 （＿_)＿)　ﾉｼ ﾉｼ\n"
+    u"～～～～～～～～～～～～～～～\n"
+    u"さようなら…ＳＥＥ ＹＯＵ！ﾉｼ\n";
+
+bool g_help_pause = true;
+
+Next load_command(Session& session, Tokens& tokens) {
+  unload_if_loaded(session);
+  session.current_module = utf16_to_file_name(tokens[1].c_str());
+  cmdShioriLoad(session, session.current_module);
+  return Next::prompt;
+}
+
+// A module that stayed in memory would answer from its old build: palvane
+// starts anew instead, where it can.
+void restart_for_new_build(Session& session) {
+  const std::u16string name = quoted_name(session.host.module_path());
+  if (!session.program.empty()) {
+    explain(message(Message::restarting, {name}));
+    std::vector<std::string> args{session.program};
+    if (trace_enabled()) args.emplace_back("--trace");
+    args.emplace_back("--");
+    args.push_back(session.current_module);
+    terminal().flush();
+    start_anew(args);  // returns only when it could not
+  }
+  explain(message(Message::restart_by_hand, {name}));
+}
+
+Next reload_command(Session& session, Tokens&) {
+  unload_if_loaded(session);
+  if (session.host.module_stayed()) restart_for_new_build(session);
+  cmdShioriLoad(session, session.current_module);
+  return Next::prompt;
+}
+
+Next unload_command(Session& session, Tokens&) {
+  unload_if_loaded(session);
+  return Next::prompt;
+}
+
+// The ID and the tokens after it, as References, in a GET or NOTIFY.
+Next send(Session& session, Tokens& tokens, bool getflg) {
+  if (!session.host.isexist()) return Next::prompt;
+  const std::u16string typed_id = tokens[1];
+  const std::string id = utf16_to_sjis(typed_id.c_str());
+  tokens.erase(tokens.begin(), tokens.begin() + 2);
+  const std::u16string answer = session.host.request(getflg, id.c_str(), std::move(tokens));
+  stop_if_ending();  // an answer refused on the way out is no answer
+  print_line(answer);
+  explain_answer(session.host.last_answer(), typed_id);
+  return Next::prompt;
+}
+
+Next get_command(Session& session, Tokens& tokens) { return send(session, tokens, true); }
+
+Next notify_command(Session& session, Tokens& tokens) { return send(session, tokens, false); }
+
+Next help_command(Session&, Tokens&) {
+  cmdHelp();
+  return Next::prompt;
+}
+
+Next exit_command(Session&, Tokens&) {
+  cmdEndAA();
+  return Next::exit;
+}
+
+// "trace on" and "trace off"; any other word gets a line on how to use it.
+Next trace_command(Session& session, Tokens& tokens) {
+  const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
+  if (word == u"on" || word == u"off") {
+    set_trace(session.host, word == u"on");
+    explain(message(word == u"on" ? Message::trace_on : Message::trace_off));
+  } else {
+    print_line(kTraceUsage);
+  }
+  return Next::prompt;
+}
+
+// In the help's order. The words differ, so the order decides nothing else.
+constexpr Command kCommands[] = {
+    {kLoadWord, 2,
+     u"■load (SHIORIファイル名)\n"
+     u"　SHIORIを読み込みます。\n"
+     u"　すでに読みこまれているSHIORIがある場合は破棄されます。",
+     load_command, Message::usage_load},
+    {u"reload", 1,
+     u"■reload\n"
+     u"　直前に読み込んだSHIORIを読み込み直します。",
+     reload_command},
+    {u"unload", 1,
+     u"■unload\n"
+     u"　SHIORIを破棄します。",
+     unload_command},
+    {u"get", 2,
+     u"■get (イベントID) (Reference0) (Reference1) ...\n"
+     u"　SHIORIにGETリクエストを送ります。\n"
+     u"　Referenceに空白を含む値を指定したい時は\n"
+     u"　ダブルクォートで囲んだ文字列が使えます。",
+     get_command, Message::usage_get},
+    {u"notify", 2,
+     u"■notify (イベントID) (Reference0) (Reference1) ...\n"
+     u"　SHIORIにNOTIFYリクエストを送ります。\n"
+     u"　Referenceに空白を含む値を指定したい時は\n"
+     u"　ダブルクォートで囲んだ文字列が使えます。",
+     notify_command, Message::usage_notify},
+    {u"help", 1,
+     u"■help\n"
+     u"　この文章を表示します。",
+     help_command},
+    {u"exit", 1,
+     u"■exit\n"
+     u"　このプログラムを終了します。",
+     exit_command},
+    // palvane's own commands follow the original seven.
+    {u"trace", 1,
+     u"■trace (on|off)\n"
+     u"　SHIORIとやり取りした内容をそのまま表示します(on)。\n"
+     u"　offで表示をやめます。",
+     trace_command},
+};
+
+bool is_command(std::u16string_view word) {
+  return std::any_of(std::begin(kCommands), std::end(kCommands),
+                     [word](const Command& command) { return command.word == word; });
+}
+
+// A command word run together with what follows by a blank that does not
+// separate: a tab or a full-width space.
+bool joined_by_other_blank(std::u16string_view word) {
+  const std::size_t blank = word.find_first_of(u"\t\u3000");
+  return blank != std::u16string_view::npos && is_command(word.substr(0, blank));
+}
+
+// Why a line that no row took was ignored, when it looks like an attempt at a
+// command; an empty line and a line of spaces are none.
+void explain_ignored(const Tokens& tokens) {
+  const std::u16string& word = tokens.front();
+  if (word.empty()) {
+    const bool blank = std::all_of(tokens.begin(), tokens.end(),
+                                   [](const std::u16string& token) { return token.empty(); });
+    if (!blank) explain(message(Message::leading_blank));
+    return;
+  }
+  for (const Command& command : kCommands) {
+    if (word == command.word && command.usage) return explain(message(*command.usage));
+  }
+  if (joined_by_other_blank(word)) return explain(message(Message::wrong_separator, {word}));
+  const std::u16string_view nearest = nearest_command(word);
+  if (!nearest.empty()) return explain(message(Message::unknown_command_near, {word, nearest}));
+  explain(message(Message::unknown_command, {word}));
+}
+
+}  // namespace
+
+std::u16string_view nearest_command(std::u16string_view word) {
+  const std::u16string lower = ascii_lower(word);
+  // A short word is close by one slip only; a longer one may take two.
+  std::size_t best = (lower.size() <= 4 ? 1 : 2) + 1;
+  std::u16string_view nearest;
+  for (const Command& command : kCommands) {
+    const std::size_t distance = edit_distance(lower, command.word);
+    if (distance < best) {
+      best = distance;
+      nearest = command.word;
+    }
+  }
+  return nearest;
+}
+
+Next dispatch(Session& session, Tokens& tokens) {
+  for (const Command& command : kCommands) {
+    if (tokens.front() == command.word && tokens.size() >= command.min_tokens) {
+      return command.run(session, tokens);
+    }
+  }
+  explain_ignored(tokens);  // on standard error; the line is ignored as ever
+  return Next::prompt;
+}
+
+std::vector<std::u16string_view> command_words() {
+  std::vector<std::u16string_view> words;
+  for (const Command& command : kCommands) words.push_back(command.word);
+  return words;
+}
+
+void cmdShioriLoad(Session& session, std::string strShioriFileName) {
+  CShiori& host = session.host;
+  const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
+  const bool loaded = host.load(strShioriFileName.c_str(), session.folder);
+  const LoadReport report = host.last_load();
+  explain_load(report, host.module_path(), strShioriFileName);
+  if (!loaded) {
+    print_line(kLoadFailedBefore + name + kLoadFailedAfter);
+    host.unload();  // clears the failure, so a later load can be tried
+    return;
+  }
+  print_line(kLoadedName + name);
+  for (const char* probe : kProbes) {
+    const std::u16string answer = host.request(true, probe, 0);
+    stop_if_ending();
+    const std::u16string id = sjis_to_utf16(probe);
+    if (answer != kAnswer204 && answer != kAnswer400) print_line(id + kProbeSeparator + answer);
+    explain_answer(host.last_answer(), id);
+  }
+  print_line(kLoaded);
+  explain_load_result(report, strShioriFileName);
+}
+
+void cmdShioriUnLoad(Session& session) {
+  session.host.unload();
+  print_line(kUnloaded);
+  if (session.host.module_stayed()) {
+    explain(message(Message::module_stayed, {quoted_name(session.host.module_path())}));
+  }
+}
+
+void cmdHelp() {
+  print_line(kHelpHeading);
+  terminal().flush();
+  if (g_help_pause) Sleep(500);
+  for (const Command& command : kCommands) print_line(command.help);
+}
+
+void set_help_pause(bool on) { g_help_pause = on; }
+
+void cmdEndAA() { print_line(kFarewell); }
+
+std::string start_folder() {
+  std::string folder;
+  return current_directory(folder) ? folder + kPathSeparator : std::string();
+}
+
+std::string startup_module_name(const char* argument) {
+  std::string name = DescriptDataRead(OpenTextFile(kDescriptorFile), kDescriptorKey);
+  if (name.empty()) name = kDefaultModule;
+  if (argument != nullptr) name = argument;
+  return name;
+}
+
+void unload_if_loaded(Session& session) {
+  if (session.host.isexist()) cmdShioriUnLoad(session);
+}

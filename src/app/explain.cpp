@@ -1,0 +1,147 @@
+#include "app/explain.h"
+
+#include "console/messages.h"
+#include "app/trace.h"
+#include "encoding/encoding.h"
+#include "platform/platform.h"
+#include "text/text.h"
+
+namespace {
+
+constexpr std::size_t kShownLine = 80;  // characters of a quoted line of the answer
+
+// File names, paths and the loader's words are in the file system's encoding.
+std::u16string wide(const std::string& bytes) { return quoted_name(bytes); }
+
+Message load_message(LoadProblem problem) {
+  switch (problem) {
+    case LoadProblem::no_folder:
+      return Message::load_no_folder;
+    case LoadProblem::not_found:
+      return Message::load_not_found;
+    case LoadProblem::unreadable:
+      return Message::load_unreadable;
+    case LoadProblem::not_a_library:
+      return Message::load_not_a_library;
+    case LoadProblem::wrong_machine:
+      return Message::load_wrong_machine;
+    case LoadProblem::missing_library:
+      return Message::load_missing_library;
+    case LoadProblem::folder_not_in_code_page:
+      return Message::load_folder_not_in_code_page;
+    case LoadProblem::missing_export:
+      return Message::load_missing_export;
+    case LoadProblem::no_memory:
+      return Message::load_no_memory;
+    case LoadProblem::none:  // not asked for; the system's words serve
+    case LoadProblem::refused:
+      break;
+  }
+  // No default: a new problem is a warning here until it has its message.
+  return Message::load_refused;
+}
+
+// A Windows module name where this system loads another kind: the name to try instead.
+bool other_system_name(const std::string& name, LoadProblem problem, std::string& instead) {
+  constexpr std::string_view kWindowsSuffix = ".dll";
+  if (std::string_view(kModuleSuffix) == kWindowsSuffix ||
+      !ends_with_ignoring_case(name, kWindowsSuffix))
+    return false;
+  if (problem != LoadProblem::not_found && problem != LoadProblem::not_a_library &&
+      problem != LoadProblem::wrong_machine)
+    return false;
+  instead = name.substr(0, name.size() - kWindowsSuffix.size()) + kModuleSuffix;
+  return true;
+}
+
+// A line of the answer as the user can read it: control characters shown as
+// \xNN, and a long one cut.
+std::u16string shown(const std::string& bytes, Charset charset) {
+  std::u16string text = visible_text(bytes.substr(0, kShownLine * 4), charset == Charset::utf8);
+  if (text.size() > kShownLine) text = text.substr(0, kShownLine) + u"...";
+  return text;
+}
+
+std::u16string status_extras(const AnswerNote& note) {
+  std::u16string extras;
+  if (!note.error_level.empty())
+    extras += u"; ErrorLevel: " + shown(note.error_level, note.charset);
+  if (!note.error_description.empty())
+    extras += u"; ErrorDescription: " + shown(note.error_description, note.charset);
+  return extras;
+}
+
+}  // namespace
+
+std::u16string load_failure_text(const LoadFailure& failure, const std::string& path,
+                                 const std::string& name) {
+  std::u16string text = message(load_message(failure.problem),
+                                {wide(path), wide(failure.detail), widen(module_build())});
+  std::string instead;
+  if (other_system_name(name, failure.problem, instead))
+    text += message(Message::windows_name_hint, {wide(instead)});
+  return text;
+}
+
+namespace {
+
+// The line for an answer to `id` that was not a plain success; empty for one that was.
+std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
+  if (note.problem == AnswerProblem::none) return {};
+  const std::u16string line = shown(note.text, note.charset);
+  const std::u16string length = decimal(note.length);
+  switch (note.problem) {
+    case AnswerProblem::none:
+      break;
+    case AnswerProblem::empty:
+      return message(Message::answer_empty, {id});
+    case AnswerProblem::no_block:
+      return message(Message::answer_no_block, {id, length});
+    case AnswerProblem::negative_length:
+      return message(Message::answer_negative_length, {id, length});
+    case AnswerProblem::zero_byte:
+      return message(Message::answer_zero_byte, {id, length});
+    case AnswerProblem::no_status_line:
+      return message(Message::answer_no_status_line, {id, line});
+    case AnswerProblem::no_crlf:
+      return message(Message::answer_no_crlf, {id, line});
+    case AnswerProblem::header_without_colon:
+      return message(Message::answer_header_without_colon, {id, line});
+    case AnswerProblem::no_empty_line:
+      return message(Message::answer_no_empty_line, {id});
+    case AnswerProblem::after_end:
+      return message(Message::answer_after_end, {id, line});
+    case AnswerProblem::value_without_charset:
+      if (!note.text.empty()) return message(Message::answer_charset_case, {id, line});
+      return message(Message::answer_value_without_charset, {id});
+    case AnswerProblem::status:
+      return message(Message::answer_status, {id, line, status_extras(note)});
+    case AnswerProblem::unknown_charset:
+      return message(Message::answer_unknown_charset, {id, line, charset_name(note.charset)});
+    case AnswerProblem::out_of_memory:
+      return message(Message::answer_out_of_memory, {id});
+  }
+  return {};
+}
+
+}  // namespace
+
+void explain_load(const LoadReport& report, const std::string& path, const std::string& name) {
+  if (report.failure.problem != LoadProblem::none) {
+    explain(load_failure_text(report.failure, path, name));
+  } else if (trace_enabled()) {
+    explain(message(Message::trace_load,
+                    {wide(path), wide(report.directory), decimal(report.directory.size()),
+                     report.load_result ? u"TRUE" : u"FALSE"}));
+  }
+}
+
+void explain_load_result(const LoadReport& report, const std::string& name) {
+  if (report.failure.problem == LoadProblem::none && !report.load_result)
+    explain(message(Message::load_returned_false, {wide(name)}));
+}
+
+void explain_answer(const AnswerNote& note, std::u16string_view id) {
+  const std::u16string text = answer_text(note, id);
+  if (!text.empty()) explain(text);
+}

@@ -1,0 +1,132 @@
+#include "app/run.h"
+
+#include <new>
+#include <utility>
+
+#include "sessions/checking.h"
+#include "app/commands.h"
+#include "guards/ending.h"
+#include "console/messages.h"
+#include "guards/guards.h"
+#include "app/options.h"
+#include "sessions/session_file.h"
+#include "console/terminal.h"
+#include "app/tokenizer.h"
+#include "app/trace.h"
+#include "sessions/typing.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
+constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
+constexpr char16_t kPrompt[] = u">";
+constexpr char16_t kDelimiter[] = u" ";
+constexpr std::size_t kLongLine = 65536;
+
+// --help, --version, an unknown option and a usage mistake end the run
+// before anything loads; true with the exit status when one of them did.
+bool ends_early(const Options& options, int& status) {
+  Terminal& errors = error_terminal();
+  const std::u16string problem = usage_problem(options);
+  if (!options.unknown.empty()) {
+    errors.write_line(unknown_option_text(options.unknown) + u"\n\n" + usage_text());
+    status = 2;
+  } else if (options.help) {
+    print_line(usage_text());
+    status = 0;
+  } else if (options.version) {
+    print_line(version_text());
+    status = 0;
+  } else if (!problem.empty()) {
+    errors.write_line(problem);
+    status = 2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Opens the session files of --record and --replay; false, after saying
+// why, when one cannot be.
+bool start_typing(const Options& options, Typing& typing) {
+  if (options.replay && !typing.replay(*options.replay)) {
+    cannot_read(*options.replay);
+    return false;
+  }
+  if (options.record && !typing.record_to(*options.record)) {
+    cannot_write(*options.record);
+    return false;
+  }
+  return true;
+}
+
+// Reads, splits and dispatches until "exit" or the end of input; false when
+// standard output broke, which ends the run without the farewell.
+bool prompt_loop(Session& session, Typing& typing) {
+  std::u16string line;
+  Tokens tokens;
+  for (;;) {
+    if (terminal().broken()) return false;
+    line.clear();
+    terminal().write(kPrompt);
+    const bool got_line = typing.next(line);
+    stop_if_ending();
+    if (terminal().broken()) return false;
+    if (!got_line) {
+      // End of input ends the run as "exit" does.
+      cmdEndAA();
+      return true;
+    }
+    try {
+      str_split(std::move(line), kDelimiter, tokens);
+      // The tokens hold the text now; a long line's storage goes back.
+      if (line.size() > kLongLine) std::u16string().swap(line);
+      str_dq_fix(tokens, kDelimiter);
+    } catch (const std::bad_alloc&) {
+      Tokens().swap(tokens);
+      refuse_line(line, kLongestLine);
+      continue;
+    }
+    if (dispatch(session, tokens) == Next::exit) return true;
+  }
+}
+
+}  // namespace
+
+int run_console(const std::vector<Argument>& args) {
+  prepare_standard_streams();
+  const Options options = parse_options(args);
+  int status = 0;
+  if (ends_early(options, status)) return status;
+  if (options.check) return run_checks(options);
+
+  Typing typing;
+  if (!start_typing(options, typing)) return 2;
+  // The pauses are for a person reading; a replay has none.
+  set_help_pause(!options.replay);
+
+  print_line(kBanner);
+  Guards guards(shiori);
+  Session session{shiori,
+                  startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                  start_folder(), ""};
+  // Starting anew would lose input read ahead, or a session's file.
+  if (terminal().edits_lines() && !options.record && !options.replay) session.program = args[0].bytes;
+  // The console layer already speaks the user's encoding: no locale switch.
+  set_trace(shiori, options.trace);
+  cmdShioriLoad(session, session.current_module);
+  print_line(kHint);
+
+  terminal().set_completion(command_words(), kLoadWord);
+  const bool output_works = prompt_loop(session, typing);
+
+  unload_if_loaded(session);
+  if (!output_works) explain(message(Message::output_gone));
+  terminal().flush();  // the farewell shows before the pause
+  guards.begin_exit();
+  if (output_works && !options.replay) Sleep(1000);
+  guards.watch_exit_time_code();
+  if (!typing.finish()) return 2;
+  return output_works ? 0 : 1;
+}

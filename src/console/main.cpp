@@ -1,3 +1,0 @@
-#include "console/console_main.h"
-
-int main(int argc, char** argv) { return run_console(arguments_of(argc, argv)); }

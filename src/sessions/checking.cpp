@@ -1,0 +1,405 @@
+#include "sessions/checking.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "sessions/diff.h"
+#include "sessions/junit.h"
+#include "sessions/scratch.h"
+#include "sessions/stable.h"
+#include "guards/module_watch.h"
+#include "platform/files.h"
+#include "sessions/children.h"
+#include "console/messages.h"
+#include "sessions/session_file.h"
+#include "console/terminal.h"
+#include "text/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Checked {
+  fs::path name;  // as given, or as found in a folder given
+  SessionFile expected;
+  bool unwritten = false;  // --update could not rewrite it
+};
+
+bool ends_with(const std::string& s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// In a folder, the session files are the ".txt" files, less hidden ones
+// (".gitkeep", ".#a.txt"), editor backups ("a.txt~" has another suffix
+// anyway) and READMEs.
+bool is_session_name(const fs::path& file) {
+  const std::string name = file.filename().string();
+  return ends_with(name, ".txt") && name[0] != '.' && name.rfind("README", 0) != 0;
+}
+
+// The session files in `folder` and the folders below it (hidden ones left
+// out), in name order.
+std::vector<fs::path> sessions_in(const fs::path& folder, std::error_code& error) {
+  std::vector<fs::path> files;
+  fs::recursive_directory_iterator it(folder, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    const fs::path& path = it->path();
+    std::error_code ignored;
+    if (it->is_directory(ignored)) {
+      if (path.filename().string()[0] == '.') it.disable_recursion_pending();
+    } else if (is_session_name(path) && it->is_regular_file(ignored)) {
+      files.push_back(path);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The files the arguments name; false, after saying why, when a folder
+// holds none or cannot be read.
+bool session_names(const std::vector<fs::path>& names, std::vector<fs::path>& files) {
+  bool ok = true;
+  for (const fs::path& name : names) {
+    std::error_code error;
+    if (!fs::is_directory(name, error)) {
+      files.push_back(name);
+      continue;
+    }
+    const std::vector<fs::path> found = sessions_in(name, error);
+    if (error) {
+      cannot_read(name);
+      ok = false;
+    } else if (found.empty()) {
+      complain(u"no session file in " + quoted_path(name),
+               quoted_path(name) + u" にセッションファイルがありません");
+      ok = false;
+    }
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  return ok;
+}
+
+// The I-th of N shares: every N-th file from the I-th, so that each share
+// stays the same while the files do.
+std::vector<fs::path> share_of(const std::vector<fs::path>& files, unsigned shard, unsigned shards) {
+  if (shards <= 1) return files;
+  std::vector<fs::path> share;
+  for (std::size_t i = shard - 1; i < files.size(); i += shards) share.push_back(files[i]);
+  return share;
+}
+
+bool read_sessions(const Options& options, std::vector<Checked>& sessions) {
+  std::vector<fs::path> files;
+  bool ok = session_names(options.files, files);
+  for (const fs::path& file : share_of(files, options.shard, options.shards)) {
+    Checked checked{file, {}};
+    if (read_session_file(file, checked.expected)) {
+      sessions.push_back(std::move(checked));
+    } else {
+      cannot_read(file);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// Something to say beside a diff, in English and Japanese.
+struct Note {
+  std::u16string english, japanese;
+};
+
+// One session under way: a fresh palvane typing its lines in a scratch copy
+// of the current folder (the folder itself with --in-place).
+struct Run {
+  Checked* session = nullptr;
+  CaseReport* report = nullptr;
+  ScratchFolder scratch;
+  Child child;
+  Clock::time_point start, deadline;
+  bool timed_out = false;
+  std::optional<Note> trouble;  // why it could not run
+};
+
+fs::path out_file(const Run& run) { return run.scratch.path() / "out"; }
+fs::path err_file(const Run& run) { return run.scratch.path() / "err"; }
+fs::path call_note(const Run& run) { return run.scratch.path() / "call"; }
+
+// Starts the session's palvane; false, with the trouble noted, when it
+// cannot be. A link left out of the copy is told of once: `told` holds those
+// told already.
+bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
+  run.start = Clock::now();
+  run.deadline = run.start + std::chrono::seconds(options.timeout.value_or(kDefaultTimeout));
+  if (!run.scratch.ok()) {
+    const std::u16string why = console_text(run.scratch.error().message());
+    run.trouble = Note{u"no temporary folder: " + why, u"一時フォルダを作れません: " + why};
+    return false;
+  }
+  std::error_code error;
+  fs::path folder = fs::current_path(error);
+  if (!options.in_place && !error) {
+    const fs::path copy = run.scratch.path() / "folder";
+    std::vector<fs::path> left_out;
+    if (copy_folder(folder, copy, run.scratch.path(), left_out, error)) folder = copy;
+    for (const fs::path& link : left_out) {
+      if (told.insert(link).second) explain(message(Message::link_left_out, {quoted_path(link)}));
+    }
+  }
+  if (error) {
+    const std::u16string why = console_text(error.message());
+    run.trouble = Note{u"cannot copy the current folder: " + why,
+                       u"カレントフォルダをコピーできません: " + why};
+    return false;
+  }
+  std::vector<fs::path> args{"--replay", fs::absolute(run.session->name, error)};
+  if (options.trace) args.push_back("--trace");
+  if (options.has_module) {
+    args.push_back("--");
+    args.push_back(options.module_path);
+  }
+  if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable, call_note(run))) {
+    run.trouble = Note{u"cannot start palvane again", u"palvane をもう一度起動できません"};
+    return false;
+  }
+  return true;
+}
+
+// "timed out after N s", and in which call when the module was in one.
+std::u16string timed_out_text(const Run& run, unsigned seconds) {
+  std::string note;
+  read_file(call_note(run), note);
+  const std::size_t lf = note.find('\n');
+  const std::u16string name = shown_path(run.session->name), after = decimal(seconds);
+  if (lf == std::string::npos) return message(Message::check_timed_out, {name, after});
+  const std::u16string export_name = console_text(note.substr(0, lf));
+  std::string id = note.substr(lf + 1);
+  if (!id.empty() && id.back() == '\n') id.pop_back();
+  const std::u16string during =
+      export_name == u"request" ? message(Message::during_request, {utf8_text(id)}) : u"";
+  return message(Message::check_timed_out_in_call, {name, after, export_name, during});
+}
+
+// How the session's palvane ended, when that was not as it should.
+std::optional<std::u16string> ending_text(const Run& run) {
+  const Child& child = run.child;
+  const std::u16string name = shown_path(run.session->name);
+  switch (child.ending()) {
+    case Child::Ending::exception: {
+      char code[16];
+      std::snprintf(code, sizeof code, "0x%08lX", child.code());
+      return message(Message::check_crashed, {name, widen(code)});
+    }
+    case Child::Ending::signal:
+      return message(Message::check_signalled, {name, decimal(static_cast<long long>(child.code()))});
+    case Child::Ending::status:
+      break;
+  }
+  if (child.code() == 0) return std::nullopt;
+  return message(Message::check_ended_status, {name, decimal(static_cast<long long>(child.code()))});
+}
+
+// What to say about a file beyond its diff: its unusable patterns, and how
+// its run ended.
+std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, const Run& run,
+                                     unsigned timeout) {
+  std::vector<std::u16string> notes;
+  const std::u16string name = shown_path(run.session->name);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const PatternProblem problem = expected[i].problem();
+    if (problem == PatternProblem::none) continue;
+    const std::u16string line = decimal(static_cast<long long>(i + 1));
+    if (problem == PatternProblem::syntax) {
+      notes.push_back(message(Message::check_pattern_syntax, {name, line}));
+    } else if (problem == PatternProblem::too_long) {
+      notes.push_back(message(Message::check_pattern_too_long,
+                              {name, line, decimal(static_cast<long long>(kMaxPatternLength))}));
+    } else {
+      notes.push_back(message(Message::check_pattern_too_deep,
+                              {name, line, decimal(static_cast<long long>(kMaxPatternDepth))}));
+    }
+  }
+  if (run.trouble) {
+    notes.push_back(message_text(run.trouble->english, run.trouble->japanese));
+  } else if (run.timed_out) {
+    notes.push_back(timed_out_text(run, timeout));
+  } else if (std::optional<std::u16string> ended = ending_text(run)) {
+    notes.push_back(*ended);
+  }
+  return notes;
+}
+
+// The first line that differs, for a report's one-line message: its
+// number in the file and its line of the diff, cut short if long.
+std::u16string first_difference(const std::vector<ExpectedLine>& expected, const Lines& actual,
+                                const std::vector<Edit>& edits) {
+  constexpr std::size_t kShown = 200;
+  std::size_t e = 0, a = 0;
+  for (const Edit edit : edits) {
+    if (edit != Edit::same) {
+      std::u16string line = edit == Edit::removed ? u"-" + expected[e].text() : u"+" + actual[a];
+      if (line.size() > kShown) line = line.substr(0, kShown) + u"…";
+      return message(Message::check_first_difference, {decimal(static_cast<long long>(e + 1)), line});
+    }
+    ++e;
+    ++a;
+  }
+  return u"";
+}
+
+// Prints why a session failed: the diff on standard output, and on
+// standard error what its palvane said and the notes. Keeps it all in the
+// report too.
+void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual,
+                  const std::vector<Edit>& edits, const std::u16string& errors,
+                  const std::vector<std::u16string>& notes, CaseReport& report) {
+  Lines diff{u"--- expected", u"+++ actual"};
+  for (std::u16string& line : unified_diff(expected, actual, edits)) diff.push_back(std::move(line));
+  print_line(u"FAIL " + report.name);
+  for (const std::u16string& line : diff) {
+    print_line(line);
+    report.failure += line + u"\n";
+  }
+  error_terminal().write(errors);
+  for (const std::u16string& note : notes) explain(note);
+  report.message = first_difference(expected, actual, edits);
+}
+
+// Compares what the session's palvane printed with its file; prints the
+// result and fills its report.
+void finish_run(const Options& options, Run& run) {
+  Checked& checked = *run.session;
+  CaseReport& report = *run.report;
+  std::vector<ExpectedLine> expected;
+  const bool is_session = looks_like_session(checked.expected.lines);
+  expected.reserve(checked.expected.lines.size());
+  for (std::u16string& line : checked.expected.lines) expected.emplace_back(std::move(line));
+  std::string out, errors_bytes;
+  read_file(out_file(run), out);
+  read_file(err_file(run), errors_bytes);
+  const Lines actual = output_lines(out);
+  const std::u16string errors = console_text(errors_bytes);
+  const std::vector<Edit> edits = edit_script(expected, actual);
+  const auto elapsed = Clock::now() - run.start;
+  const std::vector<std::u16string> notes =
+      notes_on(expected, run, options.timeout.value_or(kDefaultTimeout));
+
+  report.seconds = std::chrono::duration<double>(elapsed).count();
+  report.errors = errors;
+  for (const std::u16string& note : notes) report.errors += note + u"\n";
+  // A pattern that cannot be used still matches its own text: only said.
+  const bool ran_through = !run.trouble && !run.timed_out && run.child.ended_well();
+  report.passed = ran_through && std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
+  if (report.passed) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
+    return;
+  }
+  show_failure(expected, actual, edits, errors, notes, report);
+  if (options.keep && run.scratch.ok()) {
+    run.scratch.keep();
+    explain(message(Message::check_kept, {report.name, shown_path(run.scratch.path())}));
+  }
+  // A run cut short is no new expectation.
+  if (!options.update || !ran_through) return;
+  if (!is_session) {
+    explain(message(Message::session_not_a_session, {quoted_path(checked.name)}));
+    return;
+  }
+  checked.expected.lines = stable_lines(updated_lines(expected, actual, edits));
+  if (write_session_file(checked.name, checked.expected)) {
+    complain(u"updated " + quoted_path(checked.name), quoted_path(checked.name) + u" を更新しました");
+  } else {
+    checked.unwritten = true;
+  }
+}
+
+// Runs the sessions, `options.jobs` at a time, and prints each result as
+// soon as those before it are printed. Stops early at an ending signal;
+// the reports of sessions not finished say they did not run.
+void run_sessions(const Options& options, std::vector<Checked>& sessions, std::vector<CaseReport>& reports) {
+  std::vector<std::unique_ptr<Run>> runs(sessions.size());
+  std::size_t next = 0, printed = 0;
+  std::vector<std::size_t> running;
+  std::set<fs::path> told;
+  while (printed < sessions.size() && ending_signal() == 0) {
+    while (next < sessions.size() && running.size() < options.jobs) {
+      runs[next] = std::make_unique<Run>();
+      Run& run = *runs[next];
+      run.session = &sessions[next];
+      run.report = &reports[next];
+      if (start_run(options, run, told)) running.push_back(next);
+      ++next;
+    }
+    std::vector<Child*> children;
+    Clock::time_point until = Clock::now() + std::chrono::hours(24);
+    for (const std::size_t i : running) {
+      children.push_back(&runs[i]->child);
+      until = std::min(until, runs[i]->deadline);
+    }
+    if (!children.empty()) wait_for_children(children, until);
+    if (ending_signal() != 0) break;
+    for (const std::size_t i : running) {
+      Run& run = *runs[i];
+      if (run.child.ended()) continue;
+      if (Clock::now() < run.deadline) continue;
+      run.child.end();
+      run.timed_out = true;
+    }
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [&runs](std::size_t i) { return !runs[i]->child.running(); }),
+                  running.end());
+    // Results in the order of the files, each as soon as it can be.
+    for (; printed < next && !runs[printed]->child.running(); ++printed) {
+      finish_run(options, *runs[printed]);
+      runs[printed].reset();
+      terminal().flush();
+    }
+  }
+  // Cut short: what finished is still told, in order; the rest did not run.
+  for (std::size_t i = printed; i < sessions.size(); ++i) {
+    if (i < next && !runs[i]->child.running()) {
+      finish_run(options, *runs[i]);
+    } else {
+      reports[i].skipped = true;
+    }
+  }
+}
+
+}  // namespace
+
+int run_checks(const Options& options) {
+  // Taken over before anything starts: an ending signal now ends the
+  // children, and the report still says what finished.
+  EndingSignals signals;
+  std::vector<Checked> sessions;
+  if (!read_sessions(options, sessions)) return 2;
+
+  std::vector<CaseReport> reports(sessions.size());
+  for (std::size_t i = 0; i < sessions.size(); ++i) reports[i].name = shown_path(sessions[i].name);
+  run_sessions(options, sessions, reports);
+
+  const std::size_t passed = static_cast<std::size_t>(
+      std::count_if(reports.begin(), reports.end(), [](const CaseReport& r) { return r.passed; }));
+  const std::size_t not_run = static_cast<std::size_t>(
+      std::count_if(reports.begin(), reports.end(), [](const CaseReport& r) { return r.skipped; }));
+  const std::size_t failed = sessions.size() - passed - not_run;
+  if (not_run == 0) {
+    print_line(decimal(static_cast<long long>(passed)) + u" passed, " +
+               decimal(static_cast<long long>(failed)) + u" failed");
+  } else {
+    explain(message(Message::check_interrupted, {decimal(static_cast<long long>(not_run))}));
+  }
+  terminal().flush();
+
+  if (options.junit && !write_file_atomically(*options.junit, junit_xml(reports))) return 2;
+  if (ending_signal() != 0) return ending_signal();
+  const bool unwritten =
+      std::any_of(sessions.begin(), sessions.end(), [](const Checked& c) { return c.unwritten; });
+  return unwritten ? 2 : failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+// Expected lines against actual ones: the shortest edit between them, shown
+// as a unified diff, or taken as the new expectation.
+// Naming: everything here is new, so snake_case.
+#pragma once
+
+#include <vector>
+
+#include "sessions/pattern.h"
+#include "sessions/session.h"
+
+enum class Edit : unsigned char { same, removed, added };
+
+// The edits that turn `expected` into `actual`, in order; an expected line
+// and an actual one are the same when the one matches the other. Shortest
+// when the two are not far apart; else close to it, found in bounded time
+// and in memory linear in the lines. Removals come before the additions
+// they stand beside.
+std::vector<Edit> edit_script(const std::vector<ExpectedLine>& expected, const Lines& actual);
+
+// The edits as a unified diff with three lines of context, each hunk headed
+// "@@ -FROM,COUNT +FROM,COUNT @@" (line numbers from 1). No headers.
+Lines unified_diff(const std::vector<ExpectedLine>& expected, const Lines& actual,
+                   const std::vector<Edit>& edits);
+
+// What the file should say now: the actual lines, except that where an
+// expected line matched, that line is kept (a pattern stays a pattern).
+Lines updated_lines(const std::vector<ExpectedLine>& expected, const Lines& actual,
+                    const std::vector<Edit>& edits);

@@ -1,0 +1,273 @@
+#include "sessions/session.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "text/text.h"
+#include "text/utf8.h"
+
+namespace {
+
+bool starts_with(std::u16string_view s, std::u16string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+bool ends_with(std::u16string_view s, std::u16string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+const unsigned char* bytes_of(std::string_view s) {
+  return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+// UTF-16 without a byte order mark shows itself by its zero bytes: ASCII
+// text has one in every unit, on the same side. Which side, or none.
+std::optional<bool> unmarked_utf16(std::string_view bytes) {
+  const std::size_t size = std::min<std::size_t>(bytes.size(), 4096) & ~std::size_t{1};
+  std::size_t even = 0, odd = 0;
+  for (std::size_t i = 0; i < size; i += 2) {
+    even += bytes[i] == '\0';
+    odd += bytes[i + 1] == '\0';
+  }
+  const std::size_t units = size / 2;
+  if (units == 0) return std::nullopt;
+  const std::size_t enough = std::max<std::size_t>(2, units / 2);
+  if (even == 0 && odd >= enough) return false;  // little endian
+  if (odd == 0 && even >= enough) return true;
+  return std::nullopt;
+}
+
+char16_t unit_at(std::string_view bytes, std::size_t i, bool big_endian) {
+  const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+  return static_cast<char16_t>(big_endian ? a << 8 | b : b << 8 | a);
+}
+
+// A line of UTF-16 bytes as text; an odd last byte is a byte that is no character.
+std::u16string utf16_text(std::string_view bytes, bool big_endian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += unit_at(bytes, i, big_endian);
+  if (bytes.size() % 2 != 0) text += raw_byte(static_cast<unsigned char>(bytes.back()));
+  return text;
+}
+
+// A byte that is no character: a low surrogate of the range raw_byte uses,
+// with no high surrogate before it.
+bool is_raw_byte(std::u16string_view s, std::size_t i) {
+  return s[i] >= 0xDC80 && s[i] <= 0xDCFF && (i == 0 || !is_high_surrogate(s[i - 1]));
+}
+
+bool needs_escape(std::u16string_view s, std::size_t i) {
+  return (is_control(s[i]) && s[i] != u'\t') || is_raw_byte(s, i);
+}
+
+void append_byte_escape(unsigned char byte, std::u16string& out) {
+  constexpr char16_t kHex[] = u"0123456789abcdef";
+  out += u"\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+int hex_value(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// Escaped bytes as text: UTF-8 where they make characters, raw bytes elsewhere.
+void append_bytes(std::string_view bytes, std::u16string& out) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Utf8Sequence next = next_utf8(bytes_of(bytes) + i, bytes.size() - i);
+    if (next.valid) {
+      put_utf16(next.code, [&](char16_t unit) { out += unit; });
+    } else {
+      for (std::size_t k = 0; k < next.length; ++k) out += raw_byte(bytes_of(bytes)[i + k]);
+    }
+    i += next.length;
+  }
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Utf8Sequence next = next_utf8(bytes_of(bytes) + i, bytes.size() - i);
+    if (!next.valid) return false;
+    i += next.length;
+  }
+  return true;
+}
+
+SessionFormat session_format(std::string_view bytes, bool crlf) {
+  SessionFormat format;
+  std::optional<bool> big_endian;
+  if (bytes.substr(0, kBomLe.size()) == kBomLe || bytes.substr(0, kBomBe.size()) == kBomBe) {
+    format.bom = true;
+    big_endian = bytes[0] == kBomBe[0];
+  } else {
+    big_endian = unmarked_utf16(bytes);
+  }
+  if (big_endian) {
+    format.encoding = *big_endian ? SessionEncoding::utf16be : SessionEncoding::utf16le;
+    const std::size_t start = format.bom ? 2 : 0;
+    format.crlf = crlf;
+    for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
+      if (unit_at(bytes, i, *big_endian) != u'\n') continue;
+      format.crlf = i > start && unit_at(bytes, i - 2, *big_endian) == u'\r';
+      break;
+    }
+    return format;
+  }
+  format.bom = bytes.substr(0, kBom.size()) == kBom;
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && is_valid_utf8(bytes)) format.encoding = SessionEncoding::utf8;
+  const std::size_t lf = bytes.find('\n');
+  format.crlf = lf == std::string_view::npos ? crlf : lf > 0 && bytes[lf - 1] == '\r';
+  return format;
+}
+
+std::u16string utf8_text(std::string_view bytes) {
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  std::u16string text;
+  append_utf8_as_utf16(bytes.data(), bytes.size(), text);
+  return text;
+}
+
+std::string utf8_bytes(std::u16string_view text) {
+  std::string bytes;
+  append_utf16_as_utf8(text.data(), text.size(), "\xEF\xBF\xBD", bytes);
+  return bytes;
+}
+
+std::string utf16_bytes(std::u16string_view text, bool big_endian) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+Lines split_lines(std::u16string_view text) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(u'\n', start);
+    const std::size_t next = end == std::u16string_view::npos ? text.size() : end + 1;
+    if (end == std::u16string_view::npos) end = text.size();
+    if (end > start && text[end - 1] == u'\r' && end < text.size()) --end;
+    lines.emplace_back(text.substr(start, end - start));
+    start = next;
+  }
+  return lines;
+}
+
+bool session_lines(std::string_view bytes, const SessionFormat& format,
+                   const std::function<std::u16string(std::string_view)>& decode, Lines& lines) {
+  const bool utf16 =
+      format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
+  const bool big_endian = format.encoding == SessionEncoding::utf16be;
+  const std::size_t unit = utf16 ? 2 : 1;
+  // The line end LF as the encoding holds it.
+  const std::string lf = utf16 ? utf16_bytes(u"\n", big_endian) : "\n";
+  const std::string cr = utf16 ? utf16_bytes(u"\r", big_endian) : "\r";
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find(lf, start);
+    // A UTF-16 line end starts on a unit.
+    while (end != std::string_view::npos && (end - start) % unit != 0)
+      end = bytes.find(lf, end + 1);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end - start >= unit && end < bytes.size() && bytes.substr(end - unit, unit) == cr)
+      end -= unit;
+    if (end - start > kMaxLineBytes) return false;
+    const std::string_view line = bytes.substr(start, end - start);
+    lines.push_back(utf16 ? utf16_text(line, big_endian) : decode(line));
+    start = next;
+  }
+  return true;
+}
+
+std::u16string escaped_line(std::u16string_view raw) {
+  bool escape = ends_with(raw, kEscMark);
+  for (std::size_t i = 0; i < raw.size() && !escape; ++i) escape = needs_escape(raw, i);
+  if (!escape) return std::u16string(raw);
+  std::u16string out;
+  out.reserve(raw.size() + kEscMark.size() + 8);
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char16_t c = raw[i];
+    if (c == u'\\') {
+      out += u"\\\\";
+    } else if (is_raw_byte(raw, i)) {
+      append_byte_escape(static_cast<unsigned char>(c - 0xDC00), out);
+    } else if (needs_escape(raw, i)) {
+      // A C1 control as its UTF-8 bytes, so that \x80 and up stay raw bytes.
+      if (c >= 0x80) append_byte_escape(0xC2, out);
+      append_byte_escape(static_cast<unsigned char>(c), out);
+    } else {
+      out += c;
+    }
+  }
+  out += kEscMark;
+  return out;
+}
+
+std::u16string raw_line(std::u16string_view stored) {
+  if (!ends_with(stored, kEscMark)) return std::u16string(stored);
+  stored.remove_suffix(kEscMark.size());
+  std::u16string raw;
+  raw.reserve(stored.size());
+  std::string bytes;  // a run of \xNN, decoded together
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const bool hex = stored[i] == u'\\' && i + 3 < stored.size() && stored[i + 1] == u'x' &&
+                     hex_value(stored[i + 2]) >= 0 && hex_value(stored[i + 3]) >= 0;
+    if (hex) {
+      bytes += static_cast<char>(hex_value(stored[i + 2]) << 4 | hex_value(stored[i + 3]));
+      i += 3;
+      continue;
+    }
+    append_bytes(bytes, raw);
+    bytes.clear();
+    if (stored[i] == u'\\' && i + 1 < stored.size() && stored[i + 1] == u'\\') ++i;
+    raw += stored[i];
+  }
+  append_bytes(bytes, raw);
+  return raw;
+}
+
+std::u16string canonical_line(std::u16string_view stored) {
+  return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
+}
+
+bool Replay::is_prompt(std::size_t i) const {
+  return i < lines_.size() && starts_with(lines_[i], u">");
+}
+
+std::size_t Replay::find_prompt() const {
+  for (std::size_t i = cursor_; i < lines_.size(); ++i) {
+    if (is_prompt(i) && !starts_with(lines_[i], u"> ")) return i;
+  }
+  return lines_.size();
+}
+
+bool Replay::next(std::size_t at, std::u16string& typed) {
+  const std::size_t i = at >= cursor_ && is_prompt(at) ? at : find_prompt();
+  if (i >= lines_.size()) return false;
+  cursor_ = i + 1;
+  // An empty line typed prints nothing, so the next prompt follows at once.
+  if (lines_[i] == u">" && !is_prompt(i + 1)) return false;
+  typed = raw_line(lines_[i]).substr(1);
+  return true;
+}
+
+bool looks_like_session(const Lines& lines) {
+  const auto banner = std::find(lines.begin(), lines.end(), u"* palvane ver 1.0 *");
+  return banner != lines.end() && std::any_of(banner, lines.end(), [](const std::u16string& line) {
+           return starts_with(line, u">");
+         });
+}

@@ -1,0 +1,283 @@
+#include "sessions/session_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <random>
+
+#include "platform/files.h"
+#include "console/messages.h"
+#include "console/terminal.h"
+#include "encoding/encoding.h"
+#include "text/text.h"
+#ifndef _WIN32
+#include "text/iconv_posix.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name as the system holds it: bytes in the locale's encoding on POSIX,
+// UTF-16 on Windows.
+[[maybe_unused]] std::u16string shown_native(const std::string& bytes) {
+  return console_text(bytes);
+}
+[[maybe_unused]] std::u16string shown_native(const std::wstring& wide) {
+  return {wide.begin(), wide.end()};
+}
+[[maybe_unused]] std::u16string quoted_native(const std::string& bytes) {
+  return quoted_name(bytes);
+}
+[[maybe_unused]] std::u16string quoted_native(const std::wstring& wide) {
+  return controls_escaped(shown_native(wide));
+}
+
+// CP932 bytes as text; false when they are not CP932. On Windows the console's
+// code page reads a file recorded there, so this is for POSIX.
+#ifdef _WIN32
+bool cp932_text(std::string_view, std::u16string&) { return false; }
+#else
+bool cp932_text(std::string_view bytes, std::u16string& text) {
+  static Iconv to_utf16("UTF-16LE", "CP932");
+  std::string units(bytes.size() * 2, '\0');
+  const int size =
+      to_utf16.ok() ? to_utf16.convert(bytes.data(), bytes.size(), units.data(), units.size()) : -1;
+  if (size < 0) return false;
+  text.clear();
+  for (int i = 0; i + 1 < size; i += 2) {
+    text += static_cast<char16_t>(static_cast<unsigned char>(units[i + 1]) << 8 |
+                                  static_cast<unsigned char>(units[i]));
+  }
+  return true;
+}
+#endif
+
+// Whether every line of `bytes` is CP932; a line at a time, so that no second
+// copy of the file is made.
+bool is_cp932(std::string_view bytes) {
+  std::u16string line;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    if (end - start > kMaxLineBytes || !cp932_text(bytes.substr(start, end - start), line))
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::u16string decoded(std::string_view line, SessionEncoding encoding) {
+  std::u16string text;
+  if (encoding == SessionEncoding::utf8) return utf8_text(line);
+  if (encoding == SessionEncoding::cp932 && cp932_text(line, text)) return text;
+  return console_text(line);
+}
+
+std::string encoded(const std::u16string& line, SessionEncoding encoding) {
+  switch (encoding) {
+    case SessionEncoding::utf8:
+      return utf8_bytes(line);
+    case SessionEncoding::utf16le:
+    case SessionEncoding::utf16be:
+      return utf16_bytes(line, encoding == SessionEncoding::utf16be);
+    case SessionEncoding::cp932:
+      return utf16_to_sjis(line.c_str());  // escaped lines hold no NUL
+    case SessionEncoding::console:
+      break;
+  }
+  return console_bytes(line);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::error_code last_error() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+// Writes all of `bytes` and closes the file, checking each step: a full disk
+// may show only at the flush or the close.
+bool write_and_close(File file, std::string_view bytes, bool sync, std::error_code& error) {
+  errno = 0;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                       std::fflush(file.get()) == 0 && (!sync || sync_file(file.get()));
+  if (!written) error = last_error();
+  const bool closed = std::fclose(file.release()) == 0;
+  if (written && !closed) error = last_error();
+  return written && closed;
+}
+
+// A name for a new file beside `path` that no file has yet.
+fs::path temporary_beside(const fs::path& path) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  fs::path temporary;
+  std::error_code ignored;
+  do {
+    fs::path name(".");
+    name += path.filename().native();
+    name += ".palvane-" + std::to_string(random());
+    temporary = path;
+    temporary.replace_filename(name);
+  } while (fs::exists(fs::symlink_status(temporary, ignored)));
+  return temporary;
+}
+
+bool write_atomically(const fs::path& path, std::string_view bytes, std::error_code& error) {
+  const WritePlace place = write_place(path);
+  if (place.temporary.empty()) {
+    File file(open_file(place.path, "wb"));
+    if (!file) error = last_error();
+    return file && write_and_close(std::move(file), bytes, false, error);
+  }
+  File file(open_file(place.temporary, "wb"));
+  if (!file) {
+    error = last_error();
+    return false;
+  }
+  if (write_and_close(std::move(file), bytes, true, error) && put_in_place(place, error)) return true;
+  std::error_code ignored;
+  fs::remove(place.temporary, ignored);
+  return false;
+}
+
+// The printed bytes as text, each byte that is no character in the console's
+// encoding kept as a raw byte.
+std::u16string raw_text(std::string_view bytes) {
+  std::u16string text = console_text(bytes);
+  if (console_bytes(text) == bytes) return text;
+  text.clear();
+  for (std::size_t i = 0; i < bytes.size();) {
+    // The shortest run of bytes that is a character, as far as a character goes.
+    std::size_t length = 1;
+    std::u16string character;
+    for (; length <= 4 && i + length <= bytes.size(); ++length) {
+      const std::string_view run = bytes.substr(i, length);
+      character = console_text(run);
+      if (!character.empty() && console_bytes(character) == run) break;
+      character.clear();
+    }
+    if (character.empty()) {
+      text += raw_byte(static_cast<unsigned char>(bytes[i]));
+      length = 1;
+    }
+    text += character;
+    i += length;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::u16string shown_path(const fs::path& path) { return shown_native(path.native()); }
+
+std::u16string quoted_path(const fs::path& path) { return quoted_native(path.native()); }
+
+void cannot_read(const fs::path& path) {
+  const std::u16string shown = quoted_path(path);
+  complain(u"cannot read " + shown, shown + u" を読めません");
+}
+
+void cannot_write(const fs::path& path) {
+  const std::u16string shown = quoted_path(path);
+  complain(u"cannot write " + shown, shown + u" に書き込めません");
+}
+
+bool read_file(const fs::path& path, std::string& bytes) {
+  const File file(open_file(path, "rb"));
+  if (!file) return false;
+  // The size first, so that the bytes are read into one block of their size.
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  bytes.clear();
+  if (!error) bytes.reserve(static_cast<std::size_t>(size));
+  char chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
+  return !std::ferror(file.get());
+}
+
+bool read_session_file(const fs::path& path, SessionFile& session) {
+  std::string bytes;
+  try {
+    if (fs::is_directory(path) || !read_file(path, bytes)) return false;
+    // A file with no line end yet takes the console's own.
+    SessionFormat& format = session.format;
+    format = session_format(bytes, console_bytes(u"\n") == "\r\n");
+    std::string_view body = bytes;
+    if (format.bom)
+      body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
+    if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
+      format.encoding = SessionEncoding::cp932;
+    session.lines.clear();
+    const auto decode = [&format](std::string_view line) { return decoded(line, format.encoding); };
+    if (session_lines(body, format, decode, session.lines)) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  session.lines = Lines();
+  explain(message(Message::session_line_too_long, {quoted_path(path)}));
+  return false;
+}
+
+bool write_session_file(const fs::path& path, const SessionFile& session) {
+  const SessionFormat& format = session.format;
+  const SessionEncoding encoding = format.encoding;
+  const bool utf16 = encoding == SessionEncoding::utf16le || encoding == SessionEncoding::utf16be;
+  std::string bytes;
+  if (format.bom && utf16) bytes = encoding == SessionEncoding::utf16be ? kBomBe : kBomLe;
+  if (format.bom && encoding == SessionEncoding::utf8) bytes = kBom;
+  const std::string line_end = encoded(format.crlf ? u"\r\n" : u"\n", encoding);
+  for (const std::u16string& line : session.lines) {
+    bytes += encoded(line, encoding);
+    bytes += line_end;
+  }
+  return write_file_atomically(path, bytes);
+}
+
+WritePlace write_place(const fs::path& given) {
+  WritePlace place{given, {}};
+  std::error_code ignored;
+  // Through a link, the file it leads to is replaced, not the link.
+  if (fs::is_symlink(fs::symlink_status(given, ignored))) {
+    const fs::path resolved = fs::weakly_canonical(given, ignored);
+    if (!ignored) place.path = resolved;
+  }
+  const fs::file_status status = fs::status(place.path, ignored);
+  if (!fs::exists(status) || fs::is_regular_file(status)) place.temporary = temporary_beside(place.path);
+  return place;
+}
+
+bool put_in_place(const WritePlace& place, std::error_code& error) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(place.path, ignored);
+  if (fs::exists(status)) fs::permissions(place.temporary, status.permissions(), ignored);
+  return replace_file(place.temporary, place.path, error);
+}
+
+bool write_file_atomically(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  if (write_atomically(path, bytes, error)) return true;
+  explain(
+      message(Message::session_not_written, {quoted_path(path), console_text(error.message())}));
+  return false;
+}
+
+Lines output_lines(std::string_view bytes) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+    lines.push_back(escaped_line(raw_text(bytes.substr(start, end - start))));
+    start = next;
+  }
+  return lines;
+}
+
+std::u16string output_line(std::u16string_view printed) {
+  Lines lines = output_lines(console_bytes(std::u16string(printed) + u"\n"));
+  return lines.empty() ? std::u16string() : std::move(lines.front());
+}

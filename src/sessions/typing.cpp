@@ -1,0 +1,117 @@
+#include "sessions/typing.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "sessions/stable.h"
+#include "platform/files.h"
+#include "guards/crash_report.h"
+#include "console/messages.h"
+#include "sessions/session_file.h"
+#include "console/terminal.h"
+
+namespace {
+
+std::string errno_text() { return std::strerror(errno != 0 ? errno : EIO); }
+
+// The record's place, for the ways out that skip finish().
+const WritePlace* g_record_place = nullptr;
+
+// Only a rename: safe in a signal handler.
+void put_record_in_place() {
+  std::error_code ignored;
+  replace_file(g_record_place->temporary, g_record_place->path, ignored);
+}
+
+}  // namespace
+
+Typing::~Typing() {
+  terminal().copy_output_to(nullptr);
+  set_final_step(nullptr);
+}
+
+bool Typing::record_to(const std::filesystem::path& path) {
+  place_ = write_place(path);
+  const bool direct = place_.temporary.empty();
+  record_.reset(direct ? open_file(place_.path, "wb") : open_renamable(place_.temporary));
+  if (!record_) return false;
+  record_path_ = path;
+  if (!direct) {
+    g_record_place = &place_;
+    set_final_step(put_record_in_place);
+  }
+  watch_output();
+  return true;
+}
+
+bool Typing::finish() {
+  if (!record_) return true;
+  set_final_step(nullptr);
+  terminal().copy_output_to(nullptr);
+  if (!unended_.empty()) write_record(unended_, false);
+  errno = 0;
+  if (std::fclose(record_.release()) != 0 && !record_failed_) record_failed(errno_text());
+  if (place_.temporary.empty()) return !record_failed_;
+  std::error_code error;
+  if (!record_failed_ && !put_in_place(place_, error)) record_failed(error.message());
+  if (record_failed_) std::filesystem::remove(place_.temporary, error);
+  return !record_failed_;
+}
+
+void Typing::record_failed(const std::string& why) {
+  record_failed_ = true;
+  explain(message(Message::record_not_written, {quoted_path(record_path_), console_text(why)}));
+}
+
+bool Typing::replay(const std::filesystem::path& path) {
+  SessionFile session;
+  if (!read_session_file(path, session)) return false;
+  replay_.emplace(std::move(session.lines));
+  watch_output();
+  return true;
+}
+
+bool Typing::next(std::u16string& line) {
+  if (replay_) {
+    const bool typed = replay_->next(lines_printed_, line);
+    print_line(typed ? line : u"");
+    return typed;
+  }
+  const bool typed = terminal().read_line(line);
+  if (record_) record(typed ? line + u"\n" : u"\n");
+  return typed;
+}
+
+void Typing::watch_output() {
+  terminal().copy_output_to([this](std::u16string_view text) { printed(text); });
+}
+
+void Typing::printed(std::u16string_view text) {
+  lines_printed_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n'));
+  if (record_) record(text);
+}
+
+// Text comes in pieces; a line is escaped as a whole, so it waits for its end.
+void Typing::record(std::u16string_view text) {
+  for (std::size_t end; (end = text.find(u'\n')) != std::u16string_view::npos;) {
+    unended_ += text.substr(0, end);
+    write_record(unended_, true);
+    unended_.clear();
+    text.remove_prefix(end + 1);
+  }
+  unended_ += text;
+}
+
+void Typing::write_record(std::u16string_view line, bool ended) {
+  if (record_failed_) return;
+  // What changes from run to run is kept as a pattern, so the record checks.
+  const std::string bytes = utf8_bytes(stable_line(output_line(line))) + (ended ? "\n" : "");
+  // Line by line, so that a module that brings palvane down leaves the record
+  // up to that point; a full disk shows at the flush.
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), record_.get()) == bytes.size() &&
+      std::fflush(record_.get()) == 0)
+    return;
+  record_failed(errno_text());
+}

@@ -1,0 +1,62 @@
+// Where typed lines come from, and the record of a session.
+//
+// The record (--record FILE) is what the screen showed: everything written to
+// standard output and, since a console shows what is typed but a pipe does
+// not, each typed line after its prompt. A replay (--replay FILE) types the
+// lines of a recorded session and shows each after its prompt, so that its
+// output reads as the record did. Where the input ends, the prompt stands
+// alone on its line.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sessions/session.h"
+#include "sessions/session_file.h"
+
+class Typing {
+ public:
+  Typing() = default;
+  ~Typing();
+  Typing(const Typing&) = delete;
+  Typing& operator=(const Typing&) = delete;
+
+  // Keeps the record in the file `path`; false when it cannot be written.
+  // The record is UTF-8 with LF line ends on every platform, each line as a
+  // check of the same output reads it (see output_line).
+  bool record_to(const std::filesystem::path& path);
+  // Writes the rest of the record, closes it and puts it in its place;
+  // false when some of it could not be written (said on standard error), and
+  // the file is then as it was. However the process ends before, the record
+  // so far takes the file's place.
+  bool finish();
+  // Types the lines of the session in the file `path`; false when it cannot
+  // be read.
+  bool replay(const std::filesystem::path& path);
+
+  // The next typed line; false at the end of input.
+  bool next(std::u16string& line);
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  void watch_output();
+  void printed(std::u16string_view text);
+  void record(std::u16string_view text);
+  void write_record(std::u16string_view line, bool ended);
+  // Says on standard error that the record failed, and why.
+  void record_failed(const std::string& why);
+
+  std::unique_ptr<std::FILE, FileCloser> record_;
+  std::filesystem::path record_path_;  // as given
+  WritePlace place_;  // where it is written until it takes its place
+  std::u16string unended_;  // printed after the last line end
+  bool record_failed_ = false;
+  std::optional<Replay> replay_;
+  std::size_t lines_printed_ = 0;
+};

@@ -1,0 +1,131 @@
+// Session files on disk: written whole or not at all, read back in their
+// encoding, and printed output stored as a session stores it.
+#include "sessions/session_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "sessions/scratch.h"
+#include "console/terminal.h"
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> files_in(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    files.push_back(entry.path().filename());
+  return files;
+}
+
+TEST(SessionFile, WrittenWholeInPlaceOfTheOld) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "s.txt";
+  ASSERT_TRUE(write_file_atomically(file, "first\n"));
+  ASSERT_TRUE(write_file_atomically(file, "second\n"));
+  EXPECT_EQ(contents(file), "second\n");
+  EXPECT_EQ(files_in(scratch.path()), std::vector<fs::path>{"s.txt"}) << "no file left beside it";
+  EXPECT_FALSE(write_file_atomically(scratch.path() / "no folder" / "s.txt", "x"));
+  EXPECT_EQ(files_in(scratch.path()), std::vector<fs::path>{"s.txt"});
+}
+
+#ifndef _WIN32
+TEST(SessionFile, AFailedWriteLeavesTheFileAsItWas) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "s.txt";
+  ASSERT_TRUE(write_file_atomically(file, "kept\n"));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  // A file size limit, as a full disk would stop the write part way.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = write_file_atomically(file, std::string(8192, 'x'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(contents(file), "kept\n");
+  EXPECT_EQ(files_in(scratch.path()), std::vector<fs::path>{"s.txt"});
+
+  ASSERT_TRUE(write_file_atomically(file, "new\n"));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SessionFile, WhatIsNoRegularFileIsWrittenNotReplaced) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path real = scratch.path() / "real.txt", link = scratch.path() / "link.txt";
+  ASSERT_TRUE(write_file_atomically(real, "old\n"));
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(write_file_atomically(link, "new\n"));
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+  EXPECT_EQ(contents(real), "new\n");
+
+  EXPECT_TRUE(write_file_atomically("/dev/null", "x"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  if (fs::exists("/dev/full")) {
+    EXPECT_FALSE(write_file_atomically("/dev/full", "x")) << "the error shows at the flush";
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  }
+}
+#endif
+
+TEST(SessionFile, Utf16KeepsItsEncodingAndMark) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "s.txt";
+  const std::string bytes("\xFE\xFF\0>\0g\x30\x42\0\r\0\n\0x\0\r\0\n", 18);
+  ASSERT_TRUE(write_file_atomically(file, bytes));
+  SessionFile session;
+  ASSERT_TRUE(read_session_file(file, session));
+  EXPECT_EQ(session.lines, (Lines{u">g\u3042", u"x"}));
+  EXPECT_EQ(session.format.encoding, SessionEncoding::utf16be);
+  session.lines.push_back(u"y");
+  ASSERT_TRUE(write_session_file(file, session));
+  EXPECT_EQ(contents(file), bytes + std::string("\0y\0\r\0\n", 6));
+}
+
+TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
+  const std::string text = console_bytes(u"日本");
+  const struct {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"plain\r\n\ttab\n", {u"plain", u"\ttab"}},
+      {"\x1b[1mbold\x1b[0m\\\n", {u"\\x1b[1mbold\\x1b[0m\\\\ (esc)"}},
+      {"cr\rin\r\r\n", {u"cr\\x0din\\x0d (esc)"}},  // one CR goes with the line end
+      // A lead byte with no trail byte is no character in UTF-8 or code page 932.
+      {text + "\x81\x7F" + text + "\x81\n", {u"日本\\x81\\x7f日本\\x81 (esc)"}},
+      {std::string("nul\0", 4), {u"nul\\x00 (esc)"}},
+      {"no end", {u"no end"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(output_lines(c.bytes), c.lines);
+  }
+  // A record's printed line, as a check reads the same output.
+  EXPECT_EQ(output_line(u"\x1b[0m"), u"\\x1b[0m (esc)");
+  EXPECT_EQ(output_line(u"日本"), u"日本");
+}
+
+}  // namespace
