@@ -10,75 +10,6 @@
 
 namespace {
 
-constexpr char16_t kUsage[] =
-    u"usage: palvane [options] [--] [module]\n"
-    u"       palvane --check [options] FILE... [module]\n"
-    u"\n"
-    u"Loads the module (else the one descript.txt names, else shiori.dll) from the\n"
-    u"current folder, asks it who it is, and sends it the requests typed at the prompt.\n"
-    u"Options may come before or after the module.\n"
-    u"\n"
-    u"  -t, --trace    show each request and response as they cross to the module,\n"
-    u"                 with the time taken (microseconds) and the response's size\n"
-    u"                 (bytes); at the prompt, \"trace on\" and \"trace off\"\n"
-    u"  -V, --version  print the name and version, then end\n"
-    u"  -h, --help     print this text, then end\n"
-    u"  --             end of options: a module name may then begin with \"-\"\n"
-    u"  --record FILE  write the session to FILE too, as the screen shows it, each\n"
-    u"                 typed line after its prompt (standard error is not in it)\n"
-    u"  --replay FILE  type the lines typed in FILE, a recorded session\n"
-    u"  --check        start afresh for each FILE (a folder: its .txt files and those\n"
-    u"                 of the folders below, less hidden ones and READMEs), type its\n"
-    u"                 lines and compare the output with it; a line ending in\n"
-    u"                 \" (re)\" is a regular expression, \" (glob)\" a glob (* and ?).\n"
-    u"                 The argument ending in .dll, .so or .dylib is the module.\n"
-    u"                 Each FILE runs in a temporary copy of the current folder,\n"
-    u"                 removed afterwards, so nothing the module saves stays.\n"
-    u"                 Status 0: all match, 1: some differ, 2: a usage error or a\n"
-    u"                 file that cannot be read or written, 128+N: ended by signal N\n"
-    u"  --update       with --check: rewrite each FILE that differs with the output,\n"
-    u"                 keeping the pattern lines that still match\n"
-    u"  --junit FILE   with --check: write a JUnit XML report to FILE\n"
-    u"  --in-place     with --check: run in the current folder itself, not a copy\n"
-    u"  --timeout SECONDS  with --check: a session still running then fails (120)\n"
-    u"  -j N           with --check: run N sessions at once\n"
-    u"  --shard I/N    with --check: run only the I-th of N equal shares of the files\n"
-    u"  --keep         with --check: keep a failed session's temporary folder\n"
-    u"\n"
-    u"使い方: palvane [オプション] [--] [モジュール]\n"
-    u"        palvane --check [オプション] FILE... [モジュール]\n"
-    u"\n"
-    u"モジュール（省略時は descript.txt の指定、それもなければ shiori.dll）を\n"
-    u"カレントフォルダから読み込んで基本情報を問い合わせ、プロンプトに入力した\n"
-    u"リクエストを送ります。オプションはモジュールの前にも後にも置けます。\n"
-    u"\n"
-    u"  -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、\n"
-    u"                 所要時間（マイクロ秒）と応答の大きさ（バイト）も示します\n"
-    u"                 （プロンプトでは \"trace on\"・\"trace off\"）\n"
-    u"  -V, --version  名前とバージョンを表示して終了します\n"
-    u"  -h, --help     この説明を表示して終了します\n"
-    u"  --             オプションの終わり: \"-\" で始まるモジュール名も指定できます\n"
-    u"  --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した\n"
-    u"                 行はプロンプトのあと。標準エラーは含みません）\n"
-    u"  --replay FILE  記録したセッション FILE の入力行を順に入力します\n"
-    u"  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます\n"
-    u"                 （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと\n"
-    u"                 README は除きます）。\" (re)\" で終わる行は正規表現、\n"
-    u"                 \" (glob)\" で終わる行はグロブ（* と ?）です。.dll・.so・.dylib\n"
-    u"                 で終わる引数はモジュールです。各 FILE はカレントフォルダの\n"
-    u"                 一時コピーの中で動き、コピーはあとで消すので、\n"
-    u"                 モジュールが保存したものは残りません。\n"
-    u"                 終了コード 0: すべて一致、1: 違いあり、2: 使い方の誤りか\n"
-    u"                 ファイルの読み書きの失敗、128+N: シグナル N で終了\n"
-    u"  --update       --check と一緒に: 違いのあった FILE を出力で書き直します\n"
-    u"                 （まだ一致するパターン行はそのまま残します）\n"
-    u"  --junit FILE   --check と一緒に: JUnit XML のレポートを FILE に書きます\n"
-    u"  --in-place     --check と一緒に: コピーを作らずカレントフォルダで動かします\n"
-    u"  --timeout SECONDS  --check と一緒に: この秒数を過ぎたセッションは失敗（120）\n"
-    u"  -j N           --check と一緒に: N 個のセッションを同時に動かします\n"
-    u"  --shard I/N    --check と一緒に: ファイルを N 等分した I 番目だけを動かします\n"
-    u"  --keep         --check と一緒に: 失敗したセッションの一時フォルダを残します";
-
 bool is(const char* arg, const char* short_name, const char* long_name) {
   return std::strcmp(arg, short_name) == 0 || std::strcmp(arg, long_name) == 0;
 }
@@ -224,45 +155,36 @@ Options parse_options(int argc, char** argv) { return parse_options(arguments_of
 
 std::u16string usage_problem(const Options& options) {
   if (!options.needs_file.empty()) {
-    const std::u16string name = widen(options.needs_file);
-    return message_text(name + u" needs a file name", name + u" にはファイル名が必要です");
+    return message(Message::option_needs_file, {widen(options.needs_file)});
   }
   if (!options.bad_value.empty()) {
-    const std::u16string name = widen(options.bad_value);
-    return message_text(name + u" takes a whole number (--shard: I/N)",
-                        name + u" には整数を指定してください（--shard は I/N）");
+    return message(Message::option_needs_number, {widen(options.bad_value)});
   }
   if (options.second_module) {
-    return message_text(u"--check takes one module", u"--check に指定できるモジュールは一つです");
+    return message(Message::check_two_modules);
   }
   if (options.check && options.files.empty()) {
-    return message_text(u"--check needs at least one session file",
-                        u"--check にはセッションファイルを指定してください");
+    return message(Message::check_no_files);
   }
   if (!options.check && (options.update || options.in_place || options.junit)) {
-    return message_text(u"--update, --in-place and --junit go with --check",
-                        u"--update・--in-place・--junit は --check と一緒に使います");
+    return message(Message::check_options_alone);
   }
   if (!options.check && (options.timeout || options.jobs != 1 || options.keep || options.shards != 1)) {
-    return message_text(u"--timeout, -j, --keep and --shard go with --check",
-                        u"--timeout・-j・--keep・--shard は --check と一緒に使います");
+    return message(Message::check_limits_alone);
   }
   if (options.in_place && options.jobs > 1) {
-    return message_text(u"-j does not go with --in-place: the sessions would share one folder",
-                        u"-j は --in-place と一緒には使えません（セッションが同じフォルダを使うため）");
+    return message(Message::jobs_in_place);
   }
   if (options.check && (options.record || options.replay)) {
-    return message_text(u"--check does not go with --record or --replay",
-                        u"--check は --record・--replay と一緒には使えません");
+    return message(Message::check_with_record);
   }
   return u"";
 }
 
-std::u16string usage_text() { return kUsage; }
+std::u16string usage_text() { return message(Message::usage); }
 
 std::u16string version_text() { return u"palvane " + widen(PALVANE_VERSION); }
 
 std::u16string unknown_option_text(const std::string& option) {
-  const std::u16string name = quoted_name(option);
-  return message_text(u"unknown option: " + name, u"不明なオプションです: " + name);
+  return message(Message::unknown_option, {quoted_name(option)});
 }

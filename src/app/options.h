@@ -56,11 +56,11 @@ std::vector<Argument> arguments_of(int argc, char** argv);
 Options parse_options(int argc, char** argv);
 
 // What is wrong with options that parsed (an option without its file, a
-// combination that means nothing), in English and Japanese; empty when
+// combination that means nothing), in the user's language; empty when
 // nothing is.
 std::u16string usage_problem(const Options& options);
 
-// The usage text, in English and Japanese.
+// The usage text, in the user's language.
 std::u16string usage_text();
 // "palvane" and the version.
 std::u16string version_text();

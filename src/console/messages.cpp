@@ -119,6 +119,92 @@ constexpr Text kTexts[] = {
      u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
      u"was ignored",
      u"palvane: 行が長すぎるため（{0} MiB を超えるか、残りのメモリに収まりません）無視しました"},
+    {Message::usage,
+     u"usage: palvane [options] [--] [module]\n"
+     u"       palvane --check [options] FILE... [module]\n"
+     u"\n"
+     u"Loads the module (else the one descript.txt names, else shiori.dll) from the\n"
+     u"current folder, asks it who it is, and sends it the requests typed at the prompt.\n"
+     u"Options may come before or after the module.\n"
+     u"\n"
+     u"  -t, --trace    show each request and response as they cross to the module,\n"
+     u"                 with the time taken (microseconds) and the response's size\n"
+     u"                 (bytes); at the prompt, \"trace on\" and \"trace off\"\n"
+     u"  -V, --version  print the name and version, then end\n"
+     u"  -h, --help     print this text, then end\n"
+     u"  --             end of options: a module name may then begin with \"-\"\n"
+     u"  --record FILE  write the session to FILE too, as the screen shows it, each\n"
+     u"                 typed line after its prompt (standard error is not in it)\n"
+     u"  --replay FILE  type the lines typed in FILE, a recorded session\n"
+     u"  --check        start afresh for each FILE (a folder: its .txt files and those\n"
+     u"                 of the folders below, less hidden ones and READMEs), type its\n"
+     u"                 lines and compare the output with it; a line ending in\n"
+     u"                 \" (re)\" is a regular expression, \" (glob)\" a glob (* and ?).\n"
+     u"                 The argument ending in .dll, .so or .dylib is the module.\n"
+     u"                 Each FILE runs in a temporary copy of the current folder,\n"
+     u"                 removed afterwards, so nothing the module saves stays.\n"
+     u"                 Status 0: all match, 1: some differ, 2: a usage error or a\n"
+     u"                 file that cannot be read or written, 128+N: ended by signal N\n"
+     u"  --update       with --check: rewrite each FILE that differs with the output,\n"
+     u"                 keeping the pattern lines that still match\n"
+     u"  --junit FILE   with --check: write a JUnit XML report to FILE\n"
+     u"  --in-place     with --check: run in the current folder itself, not a copy\n"
+     u"  --timeout SECONDS  with --check: a session still running then fails (120)\n"
+     u"  -j N           with --check: run N sessions at once\n"
+     u"  --shard I/N    with --check: run only the I-th of N equal shares of the files\n"
+     u"  --keep         with --check: keep a failed session's temporary folder",
+     u"使い方: palvane [オプション] [--] [モジュール]\n"
+     u"        palvane --check [オプション] FILE... [モジュール]\n"
+     u"\n"
+     u"モジュール（省略時は descript.txt の指定、それもなければ shiori.dll）を\n"
+     u"カレントフォルダから読み込んで基本情報を問い合わせ、プロンプトに入力した\n"
+     u"リクエストを送ります。オプションはモジュールの前にも後にも置けます。\n"
+     u"\n"
+     u"  -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、\n"
+     u"                 所要時間（マイクロ秒）と応答の大きさ（バイト）も示します\n"
+     u"                 （プロンプトでは \"trace on\"・\"trace off\"）\n"
+     u"  -V, --version  名前とバージョンを表示して終了します\n"
+     u"  -h, --help     この説明を表示して終了します\n"
+     u"  --             オプションの終わり: \"-\" で始まるモジュール名も指定できます\n"
+     u"  --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した\n"
+     u"                 行はプロンプトのあと。標準エラーは含みません）\n"
+     u"  --replay FILE  記録したセッション FILE の入力行を順に入力します\n"
+     u"  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます\n"
+     u"                 （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと\n"
+     u"                 README は除きます）。\" (re)\" で終わる行は正規表現、\n"
+     u"                 \" (glob)\" で終わる行はグロブ（* と ?）です。.dll・.so・.dylib\n"
+     u"                 で終わる引数はモジュールです。各 FILE はカレントフォルダの\n"
+     u"                 一時コピーの中で動き、コピーはあとで消すので、\n"
+     u"                 モジュールが保存したものは残りません。\n"
+     u"                 終了コード 0: すべて一致、1: 違いあり、2: 使い方の誤りか\n"
+     u"                 ファイルの読み書きの失敗、128+N: シグナル N で終了\n"
+     u"  --update       --check と一緒に: 違いのあった FILE を出力で書き直します\n"
+     u"                 （まだ一致するパターン行はそのまま残します）\n"
+     u"  --junit FILE   --check と一緒に: JUnit XML のレポートを FILE に書きます\n"
+     u"  --in-place     --check と一緒に: コピーを作らずカレントフォルダで動かします\n"
+     u"  --timeout SECONDS  --check と一緒に: この秒数を過ぎたセッションは失敗（120）\n"
+     u"  -j N           --check と一緒に: N 個のセッションを同時に動かします\n"
+     u"  --shard I/N    --check と一緒に: ファイルを N 等分した I 番目だけを動かします\n"
+     u"  --keep         --check と一緒に: 失敗したセッションの一時フォルダを残します"},
+    {Message::unknown_option, u"palvane: unknown option: {0}",
+     u"palvane: 不明なオプションです: {0}"},
+    {Message::option_needs_file, u"palvane: {0} needs a file name",
+     u"palvane: {0} にはファイル名が必要です"},
+    {Message::option_needs_number, u"palvane: {0} takes a whole number (--shard: I/N)",
+     u"palvane: {0} には整数を指定してください（--shard は I/N）"},
+    {Message::check_two_modules, u"palvane: --check takes one module",
+     u"palvane: --check に指定できるモジュールは一つです"},
+    {Message::check_no_files, u"palvane: --check needs at least one session file",
+     u"palvane: --check にはセッションファイルを指定してください"},
+    {Message::check_options_alone, u"palvane: --update, --in-place and --junit go with --check",
+     u"palvane: --update・--in-place・--junit は --check と一緒に使います"},
+    {Message::check_limits_alone, u"palvane: --timeout, -j, --keep and --shard go with --check",
+     u"palvane: --timeout・-j・--keep・--shard は --check と一緒に使います"},
+    {Message::jobs_in_place,
+     u"palvane: -j does not go with --in-place: the sessions would share one folder",
+     u"palvane: -j は --in-place と一緒には使えません（セッションが同じフォルダを使うため）"},
+    {Message::check_with_record, u"palvane: --check does not go with --record or --replay",
+     u"palvane: --check は --record・--replay と一緒には使えません"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},
@@ -160,6 +246,8 @@ constexpr Text kTexts[] = {
     {Message::answer_out_of_memory,
      u"palvane: {0}: not enough memory for the request or its answer, so the answer is err",
      u"palvane: {0}: リクエストか応答のためのメモリが足りないため、応答は err になりました"},
+    {Message::cannot_read, u"palvane: cannot read {0}", u"palvane: {0} を読めません"},
+    {Message::cannot_write, u"palvane: cannot write {0}", u"palvane: {0} に書き込めません"},
     {Message::session_not_written,
      u"palvane: cannot write {0}: {1}",
      u"palvane: {0} に書き込めません: {1}"},
@@ -225,6 +313,15 @@ constexpr Text kTexts[] = {
      u"itself",
      u"palvane: {0} の {1} 行目: 正規表現の入れ子が {2} 段を超えています。その行そのものとだけ"
      u"一致します"},
+    {Message::check_updated, u"palvane: updated {0}", u"palvane: {0} を更新しました"},
+    {Message::check_no_session_in, u"palvane: no session file in {0}",
+     u"palvane: {0} にセッションファイルがありません"},
+    {Message::check_no_temporary_folder, u"palvane: no temporary folder: {0}",
+     u"palvane: 一時フォルダを作れません: {0}"},
+    {Message::check_cannot_copy, u"palvane: cannot copy the current folder: {0}",
+     u"palvane: カレントフォルダをコピーできません: {0}"},
+    {Message::check_cannot_start, u"palvane: cannot start palvane again",
+     u"palvane: palvane をもう一度起動できません"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),
@@ -284,13 +381,3 @@ std::u16string quoted_name(const std::string& bytes) {
 }
 
 void explain(std::u16string_view text) { error_terminal().write_line(text); }
-
-std::u16string message_text(std::u16string_view english, std::u16string_view japanese) {
-  std::u16string text = u"palvane: ";
-  text.append(english).append(u"\npalvane: ").append(japanese);
-  return text;
-}
-
-void complain(std::u16string_view english, std::u16string_view japanese) {
-  explain(message_text(english, japanese));
-}

@@ -1,6 +1,7 @@
 // palvane's own words to its user: explanations, hints and warnings, each one
-// line on standard error, in Japanese where the user's language is Japanese
-// and in English otherwise. Standard output never carries them.
+// line on standard error, and the usage, in Japanese where the user's
+// language is Japanese and in English otherwise. Standard output carries only
+// the usage, for --help.
 // Naming: everything here is new, so snake_case.
 #pragma once
 
@@ -48,6 +49,17 @@ enum class Message {
   trace_on,
   trace_off,
   line_refused,  // {0} the longest line taken, in MiB
+  // The command line.
+  usage,                // the whole usage text, for --help and after an unknown option
+  unknown_option,       // {0} the option
+  option_needs_file,    // {0} the option
+  option_needs_number,  // {0} the option
+  check_two_modules,
+  check_no_files,
+  check_options_alone,  // --update, --in-place or --junit without --check
+  check_limits_alone,   // --timeout, -j, --keep or --shard without --check
+  jobs_in_place,
+  check_with_record,  // with --record or --replay
   // Calls into the module: {0} the export, {1} during_request or nothing.
   during_request,  // {0} the ID
   crashed,         // the cause follows it
@@ -62,7 +74,9 @@ enum class Message {
   restarting,       // {0} the module's path
   restart_by_hand,  // {0} the module's path
   answer_out_of_memory,  // {0} the request's ID
-  // Session files.
+  // Session files: {0} the file.
+  cannot_read,
+  cannot_write,
   session_not_written,    // {0} the file, {1} why
   record_not_written,     // {0} the file, {1} why
   session_line_too_long,  // {0} the file
@@ -87,6 +101,12 @@ enum class Message {
   check_pattern_syntax,     // {1} the line
   check_pattern_too_long,   // {1} the line, {2} the longest pattern
   check_pattern_too_deep,   // {1} the line, {2} the deepest nesting
+  check_updated,            // rewritten by --update
+  // Checking sessions: what stops a check, or a run, before it starts.
+  check_no_session_in,        // {0} the folder given
+  check_no_temporary_folder,  // {0} why
+  check_cannot_copy,          // {0} why
+  check_cannot_start,
   count_
 };
 
@@ -101,12 +121,6 @@ std::u16string message_in(bool japanese, Message id,
 // names files, control characters and bytes that are no character there
 // shown as \xNN.
 std::u16string quoted_name(const std::string& bytes);
-
-// One of palvane's own messages given in place: a line in English, then one
-// in Japanese, each headed "palvane: ".
-std::u16string message_text(std::u16string_view english, std::u16string_view japanese);
-// That message on standard error.
-void complain(std::u16string_view english, std::u16string_view japanese);
 
 // Writes `text` as one line on standard error; lines from several threads
 // (the prompt, the call watcher, control events) do not mix.

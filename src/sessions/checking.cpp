@@ -76,8 +76,7 @@ bool session_names(const std::vector<fs::path>& names, std::vector<fs::path>& fi
       cannot_read(name);
       ok = false;
     } else if (found.empty()) {
-      complain(u"no session file in " + quoted_path(name),
-               quoted_path(name) + u" にセッションファイルがありません");
+      explain(message(Message::check_no_session_in, {quoted_path(name)}));
       ok = false;
     }
     files.insert(files.end(), found.begin(), found.end());
@@ -109,11 +108,6 @@ bool read_sessions(const Options& options, std::vector<Checked>& sessions) {
   return ok;
 }
 
-// Something to say beside a diff, in English and Japanese.
-struct Note {
-  std::u16string english, japanese;
-};
-
 // One session under way: a fresh palvane typing its lines in a scratch copy
 // of the current folder (the folder itself with --in-place).
 struct Run {
@@ -123,7 +117,7 @@ struct Run {
   Child child;
   Clock::time_point start, deadline;
   bool timed_out = false;
-  std::optional<Note> trouble;  // why it could not run
+  std::optional<std::u16string> trouble;  // why it could not run, as said
 };
 
 fs::path out_file(const Run& run) { return run.scratch.path() / "out"; }
@@ -137,8 +131,8 @@ bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
   run.start = Clock::now();
   run.deadline = run.start + std::chrono::seconds(options.timeout.value_or(kDefaultTimeout));
   if (!run.scratch.ok()) {
-    const std::u16string why = console_text(run.scratch.error().message());
-    run.trouble = Note{u"no temporary folder: " + why, u"一時フォルダを作れません: " + why};
+    run.trouble =
+        message(Message::check_no_temporary_folder, {console_text(run.scratch.error().message())});
     return false;
   }
   std::error_code error;
@@ -152,9 +146,7 @@ bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
     }
   }
   if (error) {
-    const std::u16string why = console_text(error.message());
-    run.trouble = Note{u"cannot copy the current folder: " + why,
-                       u"カレントフォルダをコピーできません: " + why};
+    run.trouble = message(Message::check_cannot_copy, {console_text(error.message())});
     return false;
   }
   std::vector<fs::path> args{"--replay", fs::absolute(run.session->name, error)};
@@ -164,7 +156,7 @@ bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
     args.push_back(options.module_path);
   }
   if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable, call_note(run))) {
-    run.trouble = Note{u"cannot start palvane again", u"palvane をもう一度起動できません"};
+    run.trouble = message(Message::check_cannot_start);
     return false;
   }
   return true;
@@ -204,6 +196,27 @@ std::optional<std::u16string> ending_text(const Run& run) {
   return message(Message::check_ended_status, {name, decimal(static_cast<long long>(child.code()))});
 }
 
+// The note on line `number` of file `name` when it is a pattern that cannot
+// be used; empty when it is none.
+std::u16string pattern_note(PatternProblem problem, const std::u16string& name,
+                            std::size_t number) {
+  const std::u16string line = decimal(static_cast<long long>(number));
+  switch (problem) {
+    case PatternProblem::none:
+      break;
+    case PatternProblem::syntax:
+      return message(Message::check_pattern_syntax, {name, line});
+    case PatternProblem::too_long:
+      return message(Message::check_pattern_too_long,
+                     {name, line, decimal(static_cast<long long>(kMaxPatternLength))});
+    case PatternProblem::too_deep:
+      return message(Message::check_pattern_too_deep,
+                     {name, line, decimal(static_cast<long long>(kMaxPatternDepth))});
+  }
+  // No default: a new problem is a warning here until it has its message.
+  return u"";
+}
+
 // What to say about a file beyond its diff: its unusable patterns, and how
 // its run ended.
 std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, const Run& run,
@@ -211,21 +224,11 @@ std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, 
   std::vector<std::u16string> notes;
   const std::u16string name = shown_path(run.session->name);
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    const PatternProblem problem = expected[i].problem();
-    if (problem == PatternProblem::none) continue;
-    const std::u16string line = decimal(static_cast<long long>(i + 1));
-    if (problem == PatternProblem::syntax) {
-      notes.push_back(message(Message::check_pattern_syntax, {name, line}));
-    } else if (problem == PatternProblem::too_long) {
-      notes.push_back(message(Message::check_pattern_too_long,
-                              {name, line, decimal(static_cast<long long>(kMaxPatternLength))}));
-    } else {
-      notes.push_back(message(Message::check_pattern_too_deep,
-                              {name, line, decimal(static_cast<long long>(kMaxPatternDepth))}));
-    }
+    if (expected[i].problem() == PatternProblem::none) continue;
+    notes.push_back(pattern_note(expected[i].problem(), name, i + 1));
   }
   if (run.trouble) {
-    notes.push_back(message_text(run.trouble->english, run.trouble->japanese));
+    notes.push_back(*run.trouble);
   } else if (run.timed_out) {
     notes.push_back(timed_out_text(run, timeout));
   } else if (std::optional<std::u16string> ended = ending_text(run)) {
@@ -313,7 +316,7 @@ void finish_run(const Options& options, Run& run) {
   }
   checked.expected.lines = stable_lines(updated_lines(expected, actual, edits));
   if (write_session_file(checked.name, checked.expected)) {
-    complain(u"updated " + quoted_path(checked.name), quoted_path(checked.name) + u" を更新しました");
+    explain(message(Message::check_updated, {quoted_path(checked.name)}));
   } else {
     checked.unwritten = true;
   }

@@ -175,13 +175,11 @@ std::u16string shown_path(const fs::path& path) { return shown_native(path.nativ
 std::u16string quoted_path(const fs::path& path) { return quoted_native(path.native()); }
 
 void cannot_read(const fs::path& path) {
-  const std::u16string shown = quoted_path(path);
-  complain(u"cannot read " + shown, shown + u" を読めません");
+  explain(message(Message::cannot_read, {quoted_path(path)}));
 }
 
 void cannot_write(const fs::path& path) {
-  const std::u16string shown = quoted_path(path);
-  complain(u"cannot write " + shown, shown + u" に書き込めません");
+  explain(message(Message::cannot_write, {quoted_path(path)}));
 }
 
 bool read_file(const fs::path& path, std::string& bytes) {

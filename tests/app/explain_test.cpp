@@ -29,6 +29,8 @@ TEST(Messages, BothLanguagesFillTheSameBlanks) {
     EXPECT_FALSE(english.empty());
     EXPECT_NE(english, japanese);
     EXPECT_EQ(blanks(english), blanks(japanese));
+    // "palvane: " heads a row in both languages or in neither.
+    EXPECT_EQ(english.rfind(u"palvane: ", 0), japanese.rfind(u"palvane: ", 0));
   }
   EXPECT_EQ(message_in(false, Message::unknown_command_near, {u"Get", u"get"}),
             u"palvane: unknown command \"Get\"; did you mean \"get\"?");

@@ -11,8 +11,8 @@ shiori: shiori.dll
 @stderr
 @posix palvane: s.txt holds a line too long to read, so it is no session to check
 @windows palvane: s.txt には読めないほど長い行があるため、確かめるセッションとして扱いません
-palvane: cannot read s.txt
-palvane: s.txt を読めません
+@posix palvane: cannot read s.txt
+@windows palvane: s.txt を読めません
 @end
 @input
 @output

@@ -97,8 +97,8 @@ runs before: 0
 @stderr
 @posix palvane: trace on: every exchange with the module is shown
 @windows palvane: trace on: モジュールとのやり取りを表示します
-palvane: updated s.txt
-palvane: s.txt を更新しました
+@posix palvane: updated s.txt
+@windows palvane: s.txt を更新しました
 @end
 @input
 @output

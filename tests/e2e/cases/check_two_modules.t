@@ -2,8 +2,8 @@
 @args --check s.txt a.so b.dll
 @status 2
 @stderr
-palvane: --check takes one module
-palvane: --check に指定できるモジュールは一つです
+@posix palvane: --check takes one module
+@windows palvane: --check に指定できるモジュールは一つです
 @end
 @input
 @output

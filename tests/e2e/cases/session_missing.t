@@ -6,8 +6,8 @@
 >exit
 @end
 @stderr
-palvane: cannot read missing.txt
-palvane: missing.txt を読めません
+@posix palvane: cannot read missing.txt
+@windows palvane: missing.txt を読めません
 @end
 @input
 @output

@@ -55,8 +55,8 @@ OnTalk: a b, c
 * SHIORIを破棄しました *
 @end
 @stderr
-palvane: updated s.txt
-palvane: s.txt を更新しました
+@posix palvane: updated s.txt
+@windows palvane: s.txt を更新しました
 @end
 @input
 @output

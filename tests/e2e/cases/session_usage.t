@@ -3,8 +3,8 @@
 @module keeper shiori.dll
 @status 2
 @stderr
-palvane: --update, --in-place and --junit go with --check
-palvane: --update・--in-place・--junit は --check と一緒に使います
+@posix palvane: --update, --in-place and --junit go with --check
+@windows palvane: --update・--in-place・--junit は --check と一緒に使います
 @end
 @input
 @output

@@ -29,8 +29,8 @@ OnTalk: a b, c, d
 @log-has s.txt 4f006e00540061006c006b003a0020006100200062002c00200063000d000a00
 @log-lacks s.txt 2c00200064000d000a00
 @stderr
-palvane: updated s.txt
-palvane: s.txt を更新しました
+@posix palvane: updated s.txt
+@windows palvane: s.txt を更新しました
 @end
 @input
 @output
