@@ -192,8 +192,8 @@ Taken Terminal::read_line(std::u16string& line) {
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
   if (!t.input.holds_line()) flush();
-  const Taken taken = next_line(
-      t.input, [&t] { return t.read_more(); }, t.line_bytes, longest_);
+  auto read_more = [&t] { return t.read_more(); };
+  const Taken taken = next_line(t.input, read_more, t.line_bytes, longest_);
   if (taken == Taken::end) return taken;
   if (taken == Taken::refused ||
       !within_memory(line, [&] { codec().decode(t.line_bytes, line); })) {
