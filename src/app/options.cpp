@@ -10,20 +10,8 @@
 
 namespace {
 
-bool is(const char* arg, const char* short_name, const char* long_name) {
-  return std::strcmp(arg, short_name) == 0 || std::strcmp(arg, long_name) == 0;
-}
-
 // "-" alone and "" are names, as before options existed.
 bool looks_like_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
-
-// The option's place for its file name, or null when it takes none.
-std::optional<std::filesystem::path>* file_of(Options& options, const char* arg) {
-  if (std::strcmp(arg, "--record") == 0) return &options.record;
-  if (std::strcmp(arg, "--replay") == 0) return &options.replay;
-  if (std::strcmp(arg, "--junit") == 0) return &options.junit;
-  return nullptr;
-}
 
 bool whole_number(const std::string& text, unsigned long max, unsigned& value) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -41,53 +29,35 @@ bool shard_of(const std::string& text, unsigned& shard, unsigned& shards) {
          whole_number(text.substr(slash + 1), 100000, shards) && shard <= shards;
 }
 
-// Takes the value of an option that has one; false when it is not one.
-bool take_value(Options& options, const std::string& name, const Argument& value) {
-  if (std::optional<std::filesystem::path>* file = file_of(options, name.c_str())) {
-    *file = value.path;
-    return true;
-  }
-  if (name == "--timeout") {
-    unsigned seconds = 0;
-    const bool ok = whole_number(value.bytes, 86400, seconds);
-    options.timeout = seconds;
-    return ok;
-  }
-  if (name == "-j" || name == "--jobs") return whole_number(value.bytes, 64, options.jobs);
-  return shard_of(value.bytes, options.shard, options.shards);  // --shard
+bool take_file(std::optional<std::filesystem::path>& file, const Argument& value) {
+  file = value.path;
+  return true;
 }
 
-bool takes_value(const char* arg) {
-  for (const char* name : {"--record", "--replay", "--junit", "--timeout", "-j", "--jobs", "--shard"}) {
-    if (std::strcmp(arg, name) == 0) return true;
+const OptionRow* row_named(const std::string& arg) {
+  for (const OptionRow& row : option_table()) {
+    if (arg == row.name || (row.short_name != nullptr && arg == row.short_name)) return &row;
   }
-  return false;
+  return nullptr;
 }
 
 void take_option(Options& options, const std::vector<Argument>& args, std::size_t& i) {
-  const char* arg = args[i].bytes.c_str();
-  if (is(arg, "-h", "--help")) {
-    options.help = true;
-  } else if (is(arg, "-V", "--version")) {
-    options.version = true;
-  } else if (is(arg, "-t", "--trace")) {
-    options.trace = true;
-  } else if (std::strcmp(arg, "--check") == 0) {
-    options.check = true;
-  } else if (std::strcmp(arg, "--update") == 0) {
-    options.update = true;
-  } else if (std::strcmp(arg, "--in-place") == 0) {
-    options.in_place = true;
-  } else if (std::strcmp(arg, "--keep") == 0) {
-    options.keep = true;
-  } else if (takes_value(arg)) {
-    if (i + 1 >= args.size()) {
-      options.needs_file = arg;
-    } else if (!take_value(options, arg, args[++i]) && options.bad_value.empty()) {
-      options.bad_value = arg;
-    }
-  } else if (options.unknown.empty()) {
-    options.unknown = arg;
+  const std::string& arg = args[i].bytes;
+  const OptionRow* row = row_named(arg);
+  if (row == nullptr) {
+    if (options.unknown.empty()) options.unknown = arg;
+    return;
+  }
+  const bool handed_on = row->with_check == WithCheck::handed_on;
+  if (handed_on) options.session_options.push_back(args[i].path);
+  if (row->flag != nullptr) {
+    options.*row->flag = true;
+  } else if (i + 1 >= args.size()) {
+    options.needs_file = arg;
+  } else {
+    const Argument& value = args[++i];
+    if (handed_on) options.session_options.push_back(value.path);
+    if (!row->take_value(options, value) && options.bad_value.empty()) options.bad_value = arg;
   }
 }
 
@@ -143,6 +113,37 @@ Options parse_options(const std::vector<Argument>& args) {
     }
   }
   return options;
+}
+
+const std::vector<OptionRow>& option_table() {
+  using With = WithCheck;
+  static const std::vector<OptionRow> rows = {
+      {"--help", "-h", With::own, &Options::help, nullptr},
+      {"--version", "-V", With::own, &Options::version, nullptr},
+      {"--trace", "-t", With::handed_on, &Options::trace, nullptr},
+      {"--record", nullptr, With::refused, nullptr,
+       [](Options& o, const Argument& v) { return take_file(o.record, v); }},
+      {"--replay", nullptr, With::refused, nullptr,
+       [](Options& o, const Argument& v) { return take_file(o.replay, v); }},
+      {"--check", nullptr, With::own, &Options::check, nullptr},
+      {"--update", nullptr, With::own, &Options::update, nullptr},
+      {"--junit", nullptr, With::own, nullptr,
+       [](Options& o, const Argument& v) { return take_file(o.junit, v); }},
+      {"--in-place", nullptr, With::own, &Options::in_place, nullptr},
+      {"--timeout", nullptr, With::own, nullptr,
+       [](Options& o, const Argument& v) {
+         unsigned seconds = 0;
+         const bool ok = whole_number(v.bytes, 86400, seconds);
+         o.timeout = seconds;
+         return ok;
+       }},
+      {"--jobs", "-j", With::own, nullptr,
+       [](Options& o, const Argument& v) { return whole_number(v.bytes, 64, o.jobs); }},
+      {"--shard", nullptr, With::own, nullptr,
+       [](Options& o, const Argument& v) { return shard_of(v.bytes, o.shard, o.shards); }},
+      {"--keep", nullptr, With::own, &Options::keep, nullptr},
+  };
+  return rows;
 }
 
 std::vector<Argument> arguments_of(int argc, char** argv) {

@@ -40,10 +40,28 @@ struct Options {
   unsigned jobs = 1;                // -j N: sessions run at once
   bool keep = false;                // --keep: a failing session's scratch folder stays
   unsigned shard = 0, shards = 1;   // --shard I/N: the I-th (from 1) of N shares
+  // The options, with their values, that a check hands on to each session's
+  // palvane, as given.
+  std::vector<std::filesystem::path> session_options;
 };
 
-// How long a checked session may run when --timeout does not say.
-inline constexpr unsigned kDefaultTimeout = 120;
+// What --check does with an option: hands it on to each session's palvane,
+// takes it as its own (or ends before any session, as --help does), or
+// refuses it as a usage mistake.
+enum class WithCheck { handed_on, own, refused };
+
+// One option of the command line.
+struct OptionRow {
+  const char* name;        // "--trace"
+  const char* short_name;  // "-t", or null
+  WithCheck with_check;
+  bool Options::*flag;  // what the option sets; null for one that takes a value
+  // Takes the option's value; false when it is not one the option takes.
+  bool (*take_value)(Options& options, const Argument& value);
+};
+
+// Every option, each once.
+const std::vector<OptionRow>& option_table();
 
 // Reads options before and after the module name, up to "--". The first
 // argument that is no option is the module name, and later ones are ignored;

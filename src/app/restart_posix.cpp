@@ -13,6 +13,8 @@ void start_anew(const std::vector<std::string>& args) {
   sigset_t before;
   sigemptyset(&none);
   pthread_sigmask(SIG_SETMASK, &none, &before);
+  // This very program where /proc names it (Linux), else the name it was
+  // started by.
   execv("/proc/self/exe", argv.data());
   execvp(argv[0], argv.data());
   pthread_sigmask(SIG_SETMASK, &before, nullptr);

@@ -61,6 +61,24 @@ bool start_typing(const Options& options, Typing& typing) {
   return true;
 }
 
+// What --check takes from the command line; each session's palvane is
+// given the options the table hands on.
+CheckOptions check_options(const Options& options) {
+  CheckOptions check;
+  check.files = options.files;
+  if (options.has_module) check.module = options.module_path;
+  check.session_options = options.session_options;
+  check.update = options.update;
+  check.in_place = options.in_place;
+  check.junit = options.junit;
+  check.timeout = options.timeout.value_or(kDefaultTimeout);
+  check.jobs = options.jobs;
+  check.keep = options.keep;
+  check.shard = options.shard;
+  check.shards = options.shards;
+  return check;
+}
+
 // Reads, splits and dispatches until "exit" or the end of input; false when
 // standard output broke, which ends the run without the farewell.
 bool prompt_loop(Session& session, Typing& typing) {
@@ -99,7 +117,7 @@ int run_console(const std::vector<Argument>& args) {
   const Options options = parse_options(args);
   int status = 0;
   if (ends_early(options, status)) return status;
-  if (options.check) return run_checks(options);
+  if (options.check) return run_checks(check_options(options));
 
   Typing typing;
   if (!start_typing(options, typing)) return 2;

@@ -1,12 +1,11 @@
-// The process's console streams, the same on every platform.
+// The process's console streams, and what a terminal does the same on every
+// platform: output waits, encoded, under one lock, and is written by line or
+// in blocks.
 #include "console/terminal.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
-
-#include "console/messages.h"
-#include "text/text.h"
 
 namespace {
 
@@ -42,11 +41,67 @@ Terminal& error_terminal() {
   return *errors;
 }
 
-void refuse_line(std::u16string& line, std::size_t longest) {
-  std::u16string().swap(line);
-  explain(message(Message::line_refused, {decimal(static_cast<long long>(longest >> 20))}));
+void print_line(std::u16string_view text) { terminal().write_line(text); }
+
+Terminal::~Terminal() { flush(); }
+
+void Terminal::write(std::u16string_view text) {
+  if (copy_) copy_(text);
+  if (earlier_ != nullptr) earlier_->flush();
+  const std::lock_guard<std::mutex> lock(output_mutex_);
+  append(text);
 }
 
-void print_line(std::u16string_view text) {
-  terminal().write_line(text);
+void Terminal::write_line(std::u16string_view text) {
+  if (copy_) {
+    copy_(text);
+    copy_(u"\n");
+  }
+  if (earlier_ != nullptr) earlier_->flush();
+  const std::lock_guard<std::mutex> lock(output_mutex_);
+  append(text);
+  end_line();
+}
+
+void Terminal::flush() {
+  const std::lock_guard<std::mutex> lock(output_mutex_);
+  write_pending();
+}
+
+void Terminal::write_pending_now() {
+  if (!output_mutex_.try_lock()) return;
+  write_pending();  // no allocation here
+  output_mutex_.unlock();
+}
+
+std::string Terminal::prepare(std::u16string_view text) const {
+  std::string prepared;
+  encode(text, prepared);
+  return prepared;
+}
+
+void Terminal::append(std::u16string_view text) {
+  in_blocks(text, kBlock, [this](std::u16string_view piece) {
+    encode(piece, pending_);
+    if (pending_.size() >= kBlock) write_pending();
+  });
+}
+
+void Terminal::end_line() {
+  encode(u"\n", pending_);
+  if (by_line_ || pending_.size() >= kBlock) write_pending();
+}
+
+void Terminal::write_pending() {
+  if (!broken_ && !write_raw(pending_)) broken_ = true;
+  pending_.clear();  // written once, should the process still go on to exit
+}
+
+std::string Terminal::take_prompt() {
+  const std::lock_guard<std::mutex> lock(output_mutex_);
+  const std::size_t cut = pending_.rfind('\n') + 1;  // 0 when there is none
+  std::string prompt = pending_.substr(cut);
+  pending_.erase(cut);
+  write_pending();
+  return prompt;
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@
 // machine's memory.
 inline constexpr std::size_t kLongestLine = std::size_t{512} << 20;
 
+// What taking a line gave: a line, the end of input, or a line refused
+// (too long to take, or no memory for it), which comes back empty.
+enum class Taken { line, end, refused };
+
 class Terminal {
  public:
   // Lines longer than `longest` are refused (see next_line).
@@ -28,11 +34,11 @@ class Terminal {
   Terminal& operator=(const Terminal&) = delete;
 
   // One line without its LF (and a CR right before it). Pending output is
-  // flushed first, so a prompt shows while we wait. False at end of input.
-  // A line too long to take comes back empty, told on standard error.
+  // flushed first, so a prompt shows while we wait. A line too long to take
+  // comes back empty as Taken::refused, for the caller to tell.
   // On a POSIX terminal (input and output both) the line is edited, and the
   // pending output after its last line break is the editor's prompt.
-  bool read_line(std::u16string& line);
+  Taken read_line(std::u16string& line);
 
   // Whether lines are edited here: a POSIX terminal at both ends, where
   // nothing typed is read ahead of the line asked for.
@@ -58,7 +64,7 @@ class Terminal {
 
   // True once a write failed for good (a closed pipe, a full disk): what is
   // written from then on is dropped.
-  bool broken() const;
+  bool broken() const { return broken_; }
 
   // What `earlier` holds is written out before anything written here, so
   // that standard output and standard error sent to one file or pipe show
@@ -70,7 +76,7 @@ class Terminal {
   void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
 
   // `text` made ready ahead for write_prepared, in the output's encoding.
-  std::string prepare(std::u16string_view text);
+  std::string prepare(std::u16string_view text) const;
   // Writes what is pending, unless another thread is writing right now: for
   // a crash handler, which must not wait, before the process goes down.
   void write_pending_now();
@@ -79,10 +85,39 @@ class Terminal {
   // output: no allocation and no lock, so that a crash handler may call it.
   void write_prepared(std::string_view prepared, const char* ascii);
 
-  struct Impl;
-
  private:
-  std::unique_ptr<Impl> impl_;
+  // Output waiting for a pipe or a file is written once it reaches this;
+  // input is read in blocks of it.
+  static constexpr std::size_t kBlock = 65536;
+
+  // The platform's part (terminal_posix.cpp, terminal_win32.cpp): the
+  // streams, and the steps below that differ.
+  struct Impl;
+  struct Close {
+    void operator()(Impl* impl) const;
+  };
+  // Appends `text` in the form the output takes: its encoding, its line ends.
+  void encode(std::u16string_view text, std::string& out) const;
+  // Writes bytes in that form; false when they cannot be written at all.
+  // No allocation and no lock: a crash handler writes with it.
+  bool write_raw(std::string_view bytes);
+
+  // The shared steps; the caller holds the output lock.
+  void append(std::u16string_view text);
+  void end_line();
+  void write_pending();
+  // Writes what is pending up to its last line break and takes out the rest:
+  // the prompt, for a line editor that shows it itself.
+  std::string take_prompt();
+
+  std::unique_ptr<Impl, Close> impl_;
+  std::size_t longest_;
+  bool by_line_;  // written at every line end, not in blocks
+  // Output is also flushed from the control handler's thread.
+  std::mutex output_mutex_;
+  std::string pending_;  // in the output's form, not yet written
+  bool broken_ = false;
+  std::atomic<bool> reading_{false};  // a prompt waits for a line
   std::function<void(std::u16string_view)> copy_;
   Terminal* earlier_ = nullptr;
 };
@@ -118,8 +153,6 @@ struct PendingInput {
   bool ended = false;
   bool skipping = false;  // the rest of a refused line is dropped up to its LF
 };
-
-enum class Taken { line, end, refused };
 
 // Takes the next line out of `in`, without its LF and a CR right before it,
 // calling `read_more` (which appends to the buffer, false at end of input)
@@ -207,9 +240,6 @@ bool within_memory(std::u16string& text, Decode decode) {
     return false;
   }
 }
-
-// Empties `line` and says on standard error that it was refused.
-void refuse_line(std::u16string& line, std::size_t longest);
 
 // Calls `encode` with pieces of `text` of at most `block` units, never parting
 // a surrogate pair, so that a large text is not held whole a second time.

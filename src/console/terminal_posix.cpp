@@ -1,19 +1,15 @@
 // The console on POSIX: bytes in the encoding of the user's locale (UTF-8 when
 // the locale names none, CP932 for Shift_JIS). UTF-8 is converted in place,
 // any other encoding with iconv descriptors opened once; both give the same
-// bytes. Output to a terminal is written line by line, to a pipe or a file in
-// large blocks, and always before we wait for input.
+// bytes. What is the same on every platform is in terminal.cpp.
 #include <fcntl.h>
 #include <poll.h>
-#include <termios.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
 #include <optional>
 
 #include "console/completion.h"
@@ -26,9 +22,6 @@
 namespace {
 
 constexpr const char* kWide = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE";
-
-// Output waiting in a pipe or file buffer is written once it reaches this.
-constexpr std::size_t kBlock = 65536;
 
 // Waits until `fd` is ready, for a stream another program left non-blocking.
 void wait_ready(int fd, short events) {
@@ -110,49 +103,20 @@ std::u16string console_text(std::string_view bytes) {
 }
 
 struct Terminal::Impl {
-  Impl(std::FILE* in, std::FILE* out, std::size_t longest)
-      : longest(longest),
-        in_file(in),
+  Impl(std::FILE* in, std::FILE* out)
+      : in_file(in),
         out_file(out),
         in_fd(fileno(in)),
         out_fd(fileno(out)),
         edits_lines(isatty(in_fd) == 1 && isatty(out_fd) == 1),
-        out_tty(isatty(out_fd) == 1),
-        // Standard error is written at once, as C's is.
-        by_line(out_tty || out == stderr) {
+        out_tty(isatty(out_fd) == 1) {
     // The mode to give back: the editor changes it while it reads.
     if (edits_lines && tcgetattr(in_fd, &shell_mode) == 0) has_shell_mode = true;
   }
 
-  // The caller holds the output lock.
-  void write_output() {
-    if (!broken && !write_all(out_fd, output.data(), output.size())) broken = true;
-    output.clear();
-  }
-
-  void append(std::u16string_view text) {
-    in_blocks(text, kBlock, [this](std::u16string_view piece) {
-      codec().encode(piece, output);
-      if (output.size() >= kBlock) write_output();
-    });
-  }
-
-  void end_line() {
-    output += '\n';
-    if (by_line || output.size() >= kBlock) write_output();
-  }
-
   // A terminal at both ends: lines are edited. The editor shows the prompt
   // itself, so that it can draw the line again.
-  bool read_edited(std::u16string& line) {
-    std::string prompt;
-    {
-      const std::lock_guard<std::mutex> lock(output_mutex);
-      const std::size_t cut = output.rfind('\n') + 1;  // 0 when there is none
-      prompt = output.substr(cut);
-      output.erase(cut);
-      write_output();
-    }
+  bool read_edited(const std::string& prompt, std::u16string& line) {
     if (!editor) {
       editor = std::make_unique<LineEditor>(
           in_file, out_file, history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
@@ -166,32 +130,52 @@ struct Terminal::Impl {
     return true;
   }
 
-  std::size_t longest;
+  // Appends a block of input; false at its end.
+  bool read_more() {
+    char chunk[kBlock];
+    for (;;) {
+      const ssize_t n = ::read(in_fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && would_block()) {
+        wait_ready(in_fd, POLLIN);
+        continue;
+      }
+      if (n <= 0) return false;
+      input.buffer.append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+  }
+
   std::FILE* in_file;
   std::FILE* out_file;
   int in_fd;
   int out_fd;
   bool edits_lines;
   bool out_tty;
-  bool by_line;
   termios shell_mode{};
   bool has_shell_mode = false;
-  std::atomic<bool> reading{false};  // a prompt waits for a line
   PendingInput<std::string> input;
-  std::string line_bytes;  // the line being taken, kept for its storage
-  // Output is also flushed from the control handler's thread.
-  std::mutex output_mutex;
-  std::string output;  // encoded, not yet written
-  bool broken = false;
+  std::string line_bytes;              // the line being taken, kept for its storage
   std::unique_ptr<LineEditor> editor;  // made at the first edited line
   std::vector<std::string> commands;   // what Tab completes, in the console's encoding
   std::string file_command;
 };
 
-Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
-    : impl_(std::make_unique<Impl>(in, out, longest)) {}
+void Terminal::Close::operator()(Impl* impl) const { delete impl; }
 
-Terminal::~Terminal() { flush(); }
+Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
+    : impl_(new Impl(in, out)),
+      longest_(longest),
+      // Standard error is written at once, as C's is.
+      by_line_(impl_->out_tty || out == stderr) {}
+
+void Terminal::encode(std::u16string_view text, std::string& out) const {
+  codec().encode(text, out);
+}
+
+bool Terminal::write_raw(std::string_view bytes) {
+  return write_all(impl_->out_fd, bytes.data(), bytes.size());
+}
 
 void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
                               std::u16string_view file_command) {
@@ -201,78 +185,31 @@ void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
   t.file_command = console_bytes(file_command);
 }
 
-bool Terminal::read_line(std::u16string& line) {
+Taken Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
-  const RaisedFlag reading(t.reading);
-  if (t.edits_lines) return t.read_edited(line);
+  const RaisedFlag reading(reading_);
+  if (t.edits_lines) return t.read_edited(take_prompt(), line) ? Taken::line : Taken::end;
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
   if (!t.input.holds_line()) flush();
-  auto read_more = [&t] {
-    char chunk[65536];
-    for (;;) {
-      const ssize_t n = ::read(t.in_fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && would_block()) {
-        wait_ready(t.in_fd, POLLIN);
-        continue;
-      }
-      if (n <= 0) return false;
-      t.input.buffer.append(chunk, static_cast<std::size_t>(n));
-      return true;
-    }
-  };
-  const Taken taken = next_line(t.input, read_more, t.line_bytes, t.longest);
-  if (taken == Taken::end) return false;
+  auto read_more = [&t] { return t.read_more(); };
+  const Taken taken = next_line(t.input, read_more, t.line_bytes, longest_);
+  if (taken == Taken::end) return taken;
   if (taken == Taken::refused ||
       !within_memory(line, [&] { codec().decode(t.line_bytes, line); })) {
-    refuse_line(line, t.longest);
-    return true;
+    std::u16string().swap(line);
+    return Taken::refused;
   }
   let_long_line_go(t.input, t.line_bytes, 4 * kBlock);
-  return true;
+  return Taken::line;
 }
-
-void Terminal::write(std::u16string_view text) {
-  if (copy_) copy_(text);
-  if (earlier_ != nullptr) earlier_->flush();
-  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
-  impl_->append(text);
-}
-
-void Terminal::write_line(std::u16string_view text) {
-  if (copy_) {
-    copy_(text);
-    copy_(u"\n");
-  }
-  if (earlier_ != nullptr) earlier_->flush();
-  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
-  impl_->append(text);
-  impl_->end_line();
-}
-
-void Terminal::flush() {
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  t.write_output();
-}
-
-void Terminal::write_pending_now() {
-  Impl& t = *impl_;
-  if (!t.output_mutex.try_lock()) return;
-  write_all(t.out_fd, t.output.data(), t.output.size());  // no allocation here
-  t.output.clear();  // written once, should the process still go on to exit
-  t.output_mutex.unlock();
-}
-
-bool Terminal::broken() const { return impl_->broken; }
 
 bool Terminal::edits_lines() const { return impl_->edits_lines; }
 
 void Terminal::restore_for_exit() {
   Impl& t = *impl_;
   if (t.has_shell_mode) tcsetattr(t.in_fd, TCSANOW, &t.shell_mode);
-  if (t.reading.exchange(false) && t.out_tty) write_all(t.out_fd, "\n", 1);
+  if (reading_.exchange(false) && t.out_tty) write_all(t.out_fd, "\n", 1);
 }
 
 void prepare_standard_streams() {
@@ -283,11 +220,9 @@ void prepare_standard_streams() {
   signal(SIGPIPE, SIG_IGN);
 }
 
-std::string Terminal::prepare(std::u16string_view text) { return console_bytes(text); }
-
 void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
   // Every encoding a locale names writes ASCII as ASCII.
-  write_all(impl_->out_fd, prepared.data(), prepared.size());
-  write_all(impl_->out_fd, ascii, std::strlen(ascii));
-  write_all(impl_->out_fd, "\n", 1);
+  write_raw(prepared);
+  write_raw(ascii);
+  write_raw("\n");
 }

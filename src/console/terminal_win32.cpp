@@ -1,15 +1,11 @@
 // The console on Windows. A real console is read and written as UTF-16, so
 // every character shows whatever the code page; redirected input and output
 // are bytes in the ANSI code page, with CR LF line ends as a console program's.
-// Output to a console is written line by line, to a pipe or a file in large
-// blocks, and always before we wait for input.
+// What is the same on every platform is in terminal.cpp.
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
-#include <mutex>
 
 #include "console/terminal.h"
 
@@ -21,9 +17,6 @@ bool is_console(HANDLE h) {
   DWORD mode = 0;
   return GetConsoleMode(h, &mode) != 0;
 }
-
-// Output waiting in a pipe or file buffer is written once it reaches this.
-constexpr std::size_t kBlock = 65536;
 
 // False when the bytes cannot be written at all.
 bool write_all(HANDLE h, const char* p, DWORD left) {
@@ -61,7 +54,7 @@ void decode(std::string_view bytes, std::u16string& text) {
 }
 
 // Appends `text` with each LF as CR LF; the text between is converted as it lies.
-void encode(std::u16string_view text, std::string& out) {
+void encode_ansi(std::u16string_view text, std::string& out) {
   while (!text.empty()) {
     const std::size_t lf = text.find(u'\n');
     encode_piece(text.substr(0, lf), out);
@@ -75,7 +68,7 @@ void encode(std::u16string_view text, std::string& out) {
 
 std::string console_bytes(std::u16string_view text) {
   std::string bytes;
-  encode(text, bytes);
+  encode_ansi(text, bytes);
   return bytes;
 }
 
@@ -92,14 +85,11 @@ std::u16string console_text(std::string_view bytes) {
 }
 
 struct Terminal::Impl {
-  Impl(std::FILE* in_file, std::FILE* out_file, std::size_t longest)
-      : longest(longest),
-        in(os_handle(in_file)),
+  Impl(std::FILE* in_file, std::FILE* out_file)
+      : in(os_handle(in_file)),
         out(os_handle(out_file)),
         in_console(is_console(in)),
-        out_console(is_console(out)),
-        // Standard error is written at once, as C's is.
-        by_line(out_console || out_file == stderr) {}
+        out_console(is_console(out)) {}
 
   // Fills one of the two input buffers; false at end of input.
   bool read_more() {
@@ -109,7 +99,7 @@ struct Terminal::Impl {
       if (!ReadConsoleW(in, chunk, 4096, &n, nullptr) || n == 0) return false;
       wide_input.buffer.append(reinterpret_cast<const char16_t*>(chunk), n);
     } else {
-      char chunk[65536];
+      char chunk[kBlock];
       DWORD n = 0;
       if (!ReadFile(in, chunk, sizeof chunk, &n, nullptr) || n == 0) return false;
       byte_input.buffer.append(chunk, n);
@@ -117,120 +107,70 @@ struct Terminal::Impl {
     return true;
   }
 
-  void write_output() {
-    if (!wide_output.empty()) {
-      DWORD written = 0;
-      WriteConsoleW(out, wide_output.data(), static_cast<DWORD>(wide_output.size()), &written,
-                    nullptr);
-      wide_output.clear();
-    }
-    if (!broken && !write_all(out, byte_output.data(), static_cast<DWORD>(byte_output.size())))
-      broken = true;
-    byte_output.clear();
-  }
-
-  std::size_t pending() const { return wide_output.size() + byte_output.size(); }
-
-  // The caller holds the output lock.
-  void append(std::u16string_view text) {
-    if (out_console) {
-      wide_output.append(text);
-      return;
-    }
-    in_blocks(text, kBlock, [this](std::u16string_view piece) {
-      encode(piece, byte_output);
-      if (byte_output.size() >= kBlock) write_output();
-    });
-  }
-
-  void end_line() {
-    append(u"\n");
-    if (by_line || pending() >= kBlock) write_output();
-  }
-
-  std::size_t longest;
   HANDLE in;
   HANDLE out;
   bool in_console;
   bool out_console;
-  bool by_line;
   PendingInput<std::string> byte_input;
   PendingInput<std::u16string> wide_input;
   std::string line_bytes;  // the line being taken, kept for its storage
-  // Output is also flushed from the close handler's thread.
-  std::mutex output_mutex;
-  std::string byte_output;
-  std::u16string wide_output;
-  bool broken = false;
-  std::atomic<bool> reading{false};  // a prompt waits for a line
 };
 
+void Terminal::Close::operator()(Impl* impl) const { delete impl; }
+
 Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
-    : impl_(std::make_unique<Impl>(in, out, longest)) {}
+    : impl_(new Impl(in, out)),
+      longest_(longest),
+      // Standard error is written at once, as C's is.
+      by_line_(impl_->out_console || out == stderr) {}
 
-Terminal::~Terminal() { flush(); }
+// A console is written UTF-16 units: they are kept as they are.
+void Terminal::encode(std::u16string_view text, std::string& out) const {
+  if (impl_->out_console) {
+    out.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  } else {
+    encode_ansi(text, out);
+  }
+}
 
-bool Terminal::read_line(std::u16string& line) {
+// What fails on a console is not told: it breaks nothing for good.
+bool Terminal::write_raw(std::string_view bytes) {
+  const Impl& t = *impl_;
+  if (!t.out_console) return write_all(t.out, bytes.data(), static_cast<DWORD>(bytes.size()));
+  if (bytes.empty()) return true;
+  DWORD written = 0;
+  WriteConsoleW(t.out, bytes.data(), static_cast<DWORD>(bytes.size() / 2), &written, nullptr);
+  return true;
+}
+
+Taken Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
-  const RaisedFlag reading(t.reading);
+  const RaisedFlag reading(reading_);
   // The prompt must show before we wait; a line already read needs no wait.
   if (!(t.in_console ? t.wide_input.holds_line() : t.byte_input.holds_line())) flush();
   auto read_more = [&t] { return t.read_more(); };
-  const Taken taken = t.in_console ? next_line(t.wide_input, read_more, line, t.longest)
-                                   : next_line(t.byte_input, read_more, t.line_bytes, t.longest);
-  if (taken == Taken::end) return false;
+  const Taken taken = t.in_console ? next_line(t.wide_input, read_more, line, longest_)
+                                   : next_line(t.byte_input, read_more, t.line_bytes, longest_);
+  if (taken == Taken::end) return taken;
   if (taken == Taken::refused ||
       (!t.in_console && !within_memory(line, [&] { decode(t.line_bytes, line); }))) {
-    refuse_line(line, t.longest);
-    return true;
+    std::u16string().swap(line);
+    return Taken::refused;
   }
   if (!t.in_console) let_long_line_go(t.byte_input, t.line_bytes, 4 * kBlock);
-  return true;
+  return Taken::line;
 }
 
 // A real console gives history and editing of its own (ReadConsoleW).
 void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16string_view) {}
-
-void Terminal::write(std::u16string_view text) {
-  if (copy_) copy_(text);
-  if (earlier_ != nullptr) earlier_->flush();
-  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
-  impl_->append(text);
-}
-
-void Terminal::write_line(std::u16string_view text) {
-  if (copy_) {
-    copy_(text);
-    copy_(u"\n");
-  }
-  if (earlier_ != nullptr) earlier_->flush();
-  const std::lock_guard<std::mutex> lock(impl_->output_mutex);
-  impl_->append(text);
-  impl_->end_line();
-}
-
-void Terminal::flush() {
-  Impl& t = *impl_;
-  const std::lock_guard<std::mutex> lock(t.output_mutex);
-  t.write_output();
-}
-
-void Terminal::write_pending_now() {
-  Impl& t = *impl_;
-  if (!t.output_mutex.try_lock()) return;
-  t.write_output();
-  t.output_mutex.unlock();
-}
-
-bool Terminal::broken() const { return impl_->broken; }
 
 // The console edits lines itself.
 bool Terminal::edits_lines() const { return false; }
 
 // The console's own line mode needs nothing back; the typed line is ended.
 void Terminal::restore_for_exit() {
-  Impl& t = *impl_;
-  if (!t.reading.exchange(false) || !t.out_console) return;
+  const Impl& t = *impl_;
+  if (!reading_.exchange(false) || !t.out_console) return;
   DWORD written = 0;
   WriteConsoleW(t.out, L"\r\n", 2, &written, nullptr);
 }
@@ -238,13 +178,6 @@ void Terminal::restore_for_exit() {
 // A Windows program ends on a closed pipe with an error, never by a signal,
 // and a handle is never reused as a standard stream: nothing to prepare.
 void prepare_standard_streams() {}
-
-std::string Terminal::prepare(std::u16string_view text) {
-  // A console is written UTF-16 units: they are kept as they are.
-  if (impl_->out_console)
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
-  return console_bytes(text);
-}
 
 void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
   const Impl& t = *impl_;
@@ -259,7 +192,7 @@ void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
     WriteConsoleW(t.out, tail, n, &written, nullptr);
     return;
   }
-  write_all(t.out, prepared.data(), static_cast<DWORD>(prepared.size()));
-  write_all(t.out, ascii, static_cast<DWORD>(std::strlen(ascii)));
-  write_all(t.out, "\r\n", 2);
+  write_raw(prepared);
+  write_raw(ascii);
+  write_raw("\r\n");
 }

@@ -3,7 +3,8 @@
 // which writes the armed line and gives the signal back to whoever had it.
 // A module that calls exit is told of by a handler at exit; one that calls
 // _exit, which runs none, meets palvane's own _exit, which this executable
-// exports in place of the C library's.
+// exports in place of the C library's. Linux with glibc, not any POSIX
+// system: on_exit is glibc's, exit_group Linux's system call.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/syscall.h>

@@ -93,7 +93,7 @@ std::vector<fs::path> share_of(const std::vector<fs::path>& files, unsigned shar
   return share;
 }
 
-bool read_sessions(const Options& options, std::vector<Checked>& sessions) {
+bool read_sessions(const CheckOptions& options, std::vector<Checked>& sessions) {
   std::vector<fs::path> files;
   bool ok = session_names(options.files, files);
   for (const fs::path& file : share_of(files, options.shard, options.shards)) {
@@ -127,9 +127,9 @@ fs::path call_note(const Run& run) { return run.scratch.path() / "call"; }
 // Starts the session's palvane; false, with the trouble noted, when it
 // cannot be. A link left out of the copy is told of once: `told` holds those
 // told already.
-bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
+bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) {
   run.start = Clock::now();
-  run.deadline = run.start + std::chrono::seconds(options.timeout.value_or(kDefaultTimeout));
+  run.deadline = run.start + std::chrono::seconds(options.timeout);
   if (!run.scratch.ok()) {
     run.trouble =
         message(Message::check_no_temporary_folder, {console_text(run.scratch.error().message())});
@@ -150,10 +150,10 @@ bool start_run(const Options& options, Run& run, std::set<fs::path>& told) {
     return false;
   }
   std::vector<fs::path> args{"--replay", fs::absolute(run.session->name, error)};
-  if (options.trace) args.push_back("--trace");
-  if (options.has_module) {
+  args.insert(args.end(), options.session_options.begin(), options.session_options.end());
+  if (options.module) {
     args.push_back("--");
-    args.push_back(options.module_path);
+    args.push_back(*options.module);
   }
   if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable, call_note(run))) {
     run.trouble = message(Message::check_cannot_start);
@@ -275,7 +275,7 @@ void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual
 
 // Compares what the session's palvane printed with its file; prints the
 // result and fills its report.
-void finish_run(const Options& options, Run& run) {
+void finish_run(const CheckOptions& options, Run& run) {
   Checked& checked = *run.session;
   CaseReport& report = *run.report;
   std::vector<ExpectedLine> expected;
@@ -289,8 +289,7 @@ void finish_run(const Options& options, Run& run) {
   const std::u16string errors = console_text(errors_bytes);
   const std::vector<Edit> edits = edit_script(expected, actual);
   const auto elapsed = Clock::now() - run.start;
-  const std::vector<std::u16string> notes =
-      notes_on(expected, run, options.timeout.value_or(kDefaultTimeout));
+  const std::vector<std::u16string> notes = notes_on(expected, run, options.timeout);
 
   report.seconds = std::chrono::duration<double>(elapsed).count();
   report.errors = errors;
@@ -325,7 +324,8 @@ void finish_run(const Options& options, Run& run) {
 // Runs the sessions, `options.jobs` at a time, and prints each result as
 // soon as those before it are printed. Stops early at an ending signal;
 // the reports of sessions not finished say they did not run.
-void run_sessions(const Options& options, std::vector<Checked>& sessions, std::vector<CaseReport>& reports) {
+void run_sessions(const CheckOptions& options, std::vector<Checked>& sessions,
+                  std::vector<CaseReport>& reports) {
   std::vector<std::unique_ptr<Run>> runs(sessions.size());
   std::size_t next = 0, printed = 0;
   std::vector<std::size_t> running;
@@ -376,7 +376,7 @@ void run_sessions(const Options& options, std::vector<Checked>& sessions, std::v
 
 }  // namespace
 
-int run_checks(const Options& options) {
+int run_checks(const CheckOptions& options) {
   // Taken over before anything starts: an ending signal now ends the
   // children, and the report still says what finished.
   EndingSignals signals;

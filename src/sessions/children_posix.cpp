@@ -1,3 +1,6 @@
+// Checking's children on Linux, not any POSIX system: the program is found
+// through /proc, the folder is changed by glibc's posix_spawn extension, and
+// the wait is sigtimedwait's.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

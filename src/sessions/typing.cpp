@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "sessions/stable.h"
-#include "platform/files.h"
-#include "guards/crash_report.h"
 #include "console/messages.h"
-#include "sessions/session_file.h"
 #include "console/terminal.h"
+#include "guards/crash_report.h"
+#include "platform/files.h"
+#include "sessions/session_file.h"
+#include "sessions/stable.h"
+#include "text/text.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ bool Typing::finish() {
   return !record_failed_;
 }
 
+void refuse_line(std::u16string& line, std::size_t longest) {
+  std::u16string().swap(line);
+  explain(message(Message::line_refused, {decimal(static_cast<long long>(longest >> 20))}));
+}
+
 void Typing::record_failed(const std::string& why) {
   record_failed_ = true;
   explain(message(Message::record_not_written, {quoted_path(record_path_), console_text(why)}));
@@ -78,7 +84,9 @@ bool Typing::next(std::u16string& line) {
     print_line(typed ? line : u"");
     return typed;
   }
-  const bool typed = terminal().read_line(line);
+  const Taken taken = terminal().read_line(line);
+  if (taken == Taken::refused) refuse_line(line, kLongestLine);
+  const bool typed = taken != Taken::end;
   if (record_) record(typed ? line + u"\n" : u"\n");
   return typed;
 }

@@ -17,6 +17,10 @@
 #include "sessions/session.h"
 #include "sessions/session_file.h"
 
+// Empties `line` and says on standard error that it was refused: longer
+// than `longest`, or more than memory holds.
+void refuse_line(std::u16string& line, std::size_t longest);
+
 class Typing {
  public:
   Typing() = default;

@@ -145,4 +145,53 @@ TEST(Options, CheckRuns) {
   EXPECT_FALSE(usage_problem(parse({"--check", "t", "--in-place", "-j", "2"})).empty());
 }
 
+// A value `name` takes: a number, a share (--shard), or, for the rest, a file
+// name, which any of these is.
+std::string value_for(const std::string& name) {
+  for (const char* value : {"2", "1/2"}) {
+    if (parse({"--check", "a.txt", name, value}).bad_value.empty()) return value;
+  }
+  ADD_FAILURE() << "no value found that " << name << " takes";
+  return "";
+}
+
+// Every option says what --check does with it, so a new one is never dropped
+// unseen: handed on, with its value, to each session's palvane, which takes
+// it as a session; taken as the check's own; or refused as a mistake.
+TEST(Options, EachOptionHandedOnToSessionsOrTheChecksOwnOrRefused) {
+  for (const OptionRow& row : option_table()) {
+    for (const char* name : {row.name, row.short_name}) {
+      if (name == nullptr) continue;
+      SCOPED_TRACE(name);
+      std::vector<std::string> given{name};
+      if (row.flag == nullptr) given.push_back(value_for(name));
+      std::vector<std::string> args{"--check", "a.txt"};
+      args.insert(args.end(), given.begin(), given.end());
+      const Options options = parse(args);
+      std::vector<std::string> handed;
+      for (const std::filesystem::path& arg : options.session_options)
+        handed.push_back(arg.string());
+      switch (row.with_check) {
+        case WithCheck::handed_on: {
+          EXPECT_EQ(handed, given);
+          std::vector<std::string> session{"--replay", "s.txt"};
+          session.insert(session.end(), handed.begin(), handed.end());
+          const Options replayed = parse(session);
+          EXPECT_EQ(usage_problem(replayed), u"");
+          EXPECT_EQ(replayed.session_options, options.session_options);
+          break;
+        }
+        case WithCheck::own:
+          EXPECT_TRUE(handed.empty());
+          EXPECT_EQ(usage_problem(options), u"");
+          break;
+        case WithCheck::refused:
+          EXPECT_TRUE(handed.empty());
+          EXPECT_NE(usage_problem(options), u"");
+          break;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -60,16 +60,12 @@ TEST(Terminal, ReadsLinesDecodedUntilInputEnds) {
   File out(std::tmpfile());
   Terminal terminal(in.get(), out.get());
   std::u16string line;
-  ASSERT_TRUE(terminal.read_line(line));
-  EXPECT_EQ(line, u"テスト");
-  ASSERT_TRUE(terminal.read_line(line));
-  EXPECT_EQ(line, u"get a");
-  ASSERT_TRUE(terminal.read_line(line));
-  EXPECT_EQ(line, u"");
-  ASSERT_TRUE(terminal.read_line(line));
-  EXPECT_EQ(line, u"last");
-  EXPECT_FALSE(terminal.read_line(line));
-  EXPECT_FALSE(terminal.read_line(line));
+  for (const std::u16string expected : {u"テスト", u"get a", u"", u"last"}) {
+    ASSERT_EQ(terminal.read_line(line), Taken::line);
+    EXPECT_EQ(line, expected);
+  }
+  EXPECT_EQ(terminal.read_line(line), Taken::end);
+  EXPECT_EQ(terminal.read_line(line), Taken::end);
 }
 
 // A line past the longest taken comes back empty and is dropped up to its
@@ -80,11 +76,21 @@ TEST(Terminal, RefusesALineTooLongAndGoesOn) {
   File out(std::tmpfile());
   Terminal terminal(in.get(), out.get(), 16);
   std::u16string line;
-  for (const std::u16string expected : {u"short", u"", u"after", u""}) {
-    ASSERT_TRUE(terminal.read_line(line));
-    EXPECT_EQ(line, expected);
+  const struct {
+    Taken taken;
+    std::u16string line;
+  } expected[] = {{Taken::line, u"short"},
+                  {Taken::refused, u""},
+                  {Taken::line, u"after"},
+                  {Taken::refused, u""},
+                  {Taken::end, u""}};
+  for (const auto& e : expected) {
+    line = u"stale";
+    ASSERT_EQ(terminal.read_line(line), e.taken);
+    if (e.taken != Taken::end) {
+      EXPECT_EQ(line, e.line);
+    }
   }
-  EXPECT_FALSE(terminal.read_line(line));
 }
 
 TEST(Terminal, WritesEncodedAndSubstitutesWhatItCannotEncode) {
@@ -148,7 +154,7 @@ TEST(Terminal, NonBlockingStreamsWaitInsteadOfFailing) {
   terminal.write(std::u16string(300000, u'x'));
   terminal.flush();
   std::u16string line;
-  EXPECT_TRUE(terminal.read_line(line));  // nothing there at first: it waits
+  EXPECT_EQ(terminal.read_line(line), Taken::line);  // nothing there at first: it waits
   EXPECT_EQ(line, u"typed late");
   reader.join();
   EXPECT_EQ(received, std::string(300000, 'x'));
@@ -249,7 +255,7 @@ TEST(Terminal, BufferedToAFileYetNeverHeldBack) {
     terminal.write_line(u"answer");
     EXPECT_EQ(contents(out.get()), "");
     std::u16string line;
-    EXPECT_FALSE(terminal.read_line(line));
+    EXPECT_EQ(terminal.read_line(line), Taken::end);
     EXPECT_EQ(contents(out.get()), ">answer\n");
     const std::u16string large = std::u16string(100000, u'あ') + u"\xD83D\xDE00";
     terminal.write_line(large);

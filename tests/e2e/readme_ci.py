@@ -29,7 +29,7 @@ AUTHOR_MODULE_STEP = "make -C ghost/master"
 NOT_FOR_PROGRAM = {
     "g++-mingw-w64-i686", "wine", "wine32:i386", "g++-mingw-w64-x86-64", "wine64",
     "libgtest-dev", "libgmock-dev", "googletest", "libbenchmark-dev",
-    "clang", "libclang-rt-14-dev", "valgrind", "time", "unzip", "python3", "locales",
+    "clang", "libclang-rt-14-dev", "clang-format-14", "valgrind", "time", "unzip", "python3", "locales",
 }
 # The build uses make; Ninja may be installed too.
 OPTIONAL = {"ninja-build"}
