@@ -45,6 +45,12 @@ bool says_utf8(const std::string& s) {
   return has(lower, "utf-8");
 }
 
+// The charset the response leaves the host in.
+Charset expected_charset(const HeaderMap& map) {
+  const std::string* label = header(map, "Charset");
+  return label != nullptr && says_utf8(*label) ? Charset::utf8 : Charset::shift_jis;
+}
+
 // The rules of the result table, as the README states them.
 std::u16string expected_answer(const HeaderMap& map) {
   const std::string& head = *header(map, "head");
@@ -52,9 +58,8 @@ std::u16string expected_answer(const HeaderMap& map) {
   if (has(head, "400 Bad Request")) return u"400 Bad Request";
   const std::string* value = header(map, "Value");
   if (value == nullptr) return u"No Content";
-  const std::string* charset = header(map, "Charset");
-  if (charset == nullptr) return u"err";
-  return says_utf8(*charset) ? utf8_to_utf16(value->c_str()) : sjis_to_utf16(value->c_str());
+  if (header(map, "Charset") == nullptr) return u"err";
+  return decode(expected_charset(map), value->c_str());
 }
 
 void check_map(const HeaderMap& map) {
@@ -115,8 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CShiori::RequestAnalyze(text, map);
   check_map(map);
   check(answer == expected_answer(map), "the answer follows the result table");
-  const std::string* label = header(map, "Charset");
-  const bool utf8 = label != nullptr && says_utf8(*label);
-  check(charset == (utf8 ? Charset::utf8 : Charset::shift_jis), "the charset follows the response");
+  check(charset == expected_charset(map), "the charset follows the response");
   return 0;
 }

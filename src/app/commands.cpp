@@ -83,10 +83,10 @@ Next send(Session& session, Tokens& tokens, bool getflg) {
   const std::u16string typed_id = tokens[1];
   const std::string id = utf16_to_sjis(typed_id.c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  const std::u16string answer = session.host.request(getflg, id.c_str(), std::move(tokens));
+  const Answer answer = session.host.ask(getflg, id.c_str(), std::move(tokens));
   stop_if_ending();  // an answer refused on the way out is no answer
-  print_line(answer);
-  explain_answer(session.host.last_answer(), typed_id);
+  print_line(answer.text);
+  explain_answer(answer.note, typed_id);
   return Next::prompt;
 }
 
@@ -236,11 +236,12 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   }
   print_line(kLoadedName + name);
   for (const char* probe : kProbes) {
-    const std::u16string answer = host.request(true, probe, 0);
+    const Answer answer = host.ask(true, probe, {});
     stop_if_ending();
     const std::u16string id = sjis_to_utf16(probe);
-    if (answer != kAnswer204 && answer != kAnswer400) print_line(id + kProbeSeparator + answer);
-    explain_answer(host.last_answer(), id);
+    if (answer.text != kAnswer204 && answer.text != kAnswer400)
+      print_line(id + kProbeSeparator + answer.text);
+    explain_answer(answer.note, id);
   }
   print_line(kLoaded);
   explain_load_result(report, strShioriFileName);

@@ -57,7 +57,7 @@ bool other_system_name(const std::string& name, LoadProblem problem, std::string
 // A line of the answer as the user can read it: control characters shown as
 // \xNN, and a long one cut.
 std::u16string shown(const std::string& bytes, Charset charset) {
-  std::u16string text = visible_text(bytes.substr(0, kShownLine * 4), charset == Charset::utf8);
+  std::u16string text = visible_text(bytes.substr(0, kShownLine * 4), charset);
   if (text.size() > kShownLine) text = text.substr(0, kShownLine) + u"...";
   return text;
 }

@@ -43,25 +43,25 @@ Sequence sjis_sequence(std::string_view s) {
   return {2, mapped, mapped ? char32_t{wide[0]} : 0};
 }
 
-void append_line(char16_t direction, std::string_view bytes, bool utf8, bool ended,
+void append_line(char16_t direction, std::string_view bytes, Charset charset, bool ended,
                  std::vector<std::u16string>& lines) {
   std::u16string line{direction, u' '};
-  line += visible_text(bytes, utf8);
+  line += visible_text(bytes, charset);
   if (!ended) line += u" (no CR LF)";
   lines.push_back(std::move(line));
 }
 
 // One line per CR LF; what follows the last one is a line without its end.
-void append_text(char16_t direction, std::string_view bytes, bool utf8,
+void append_text(char16_t direction, std::string_view bytes, Charset charset,
                  std::vector<std::u16string>& lines) {
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = bytes.find("\r\n", start);
     if (end == std::string_view::npos) {
-      append_line(direction, bytes.substr(start), utf8, false, lines);
+      append_line(direction, bytes.substr(start), charset, false, lines);
       return;
     }
-    append_line(direction, bytes.substr(start, end - start), utf8, true, lines);
+    append_line(direction, bytes.substr(start, end - start), charset, true, lines);
     start = end + 2;
   }
 }
@@ -81,11 +81,11 @@ void print_exchange(const ShioriExchange& exchange) {
 
 }  // namespace
 
-std::u16string visible_text(std::string_view bytes, bool utf8) {
+std::u16string visible_text(std::string_view bytes, Charset charset) {
   std::u16string out;
   out.reserve(bytes.size());
   while (!bytes.empty()) {
-    const Sequence next = utf8 ? utf8_sequence(bytes) : sjis_sequence(bytes);
+    const Sequence next = charset == Charset::utf8 ? utf8_sequence(bytes) : sjis_sequence(bytes);
     if (next.valid && !is_control(next.code)) {
       put_utf16(next.code, [&out](char16_t u) { out += u; });
     } else {
@@ -98,8 +98,8 @@ std::u16string visible_text(std::string_view bytes, bool utf8) {
 
 std::vector<std::u16string> trace_lines(const ShioriExchange& e) {
   std::vector<std::u16string> lines;
-  append_text(u'>', e.request, e.request_charset == Charset::utf8, lines);
-  append_text(u'<', e.response, e.response_charset == Charset::utf8, lines);
+  append_text(u'>', e.request, e.request_charset, lines);
+  append_text(u'<', e.response, e.response_charset, lines);
   lines.push_back(summary(e));
   return lines;
 }

@@ -9,9 +9,9 @@
 
 #include "host/shiori.h"
 
-// `bytes` as text in UTF-8 or Shift_JIS; control characters and bytes that
-// are no character there show as \xNN, one per byte.
-std::u16string visible_text(std::string_view bytes, bool utf8);
+// `bytes` as text in `charset`; control characters and bytes that are no
+// character there show as \xNN, one per byte.
+std::u16string visible_text(std::string_view bytes, Charset charset);
 
 // The lines that show one exchange, without line ends.
 std::vector<std::u16string> trace_lines(const ShioriExchange& exchange);

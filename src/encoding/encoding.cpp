@@ -29,8 +29,8 @@ std::u16string wide_of(UINT code_page, const char* text) {
   const int n = MultiByteToWideChar(code_page, 0, text, -1, nullptr, 0);
   if (n <= 0) return {};
   result.resize(static_cast<std::size_t>(n));
-  const int m = MultiByteToWideChar(code_page, 0, text, -1,
-                                    reinterpret_cast<LPWSTR>(result.data()), n);
+  const int m =
+      MultiByteToWideChar(code_page, 0, text, -1, reinterpret_cast<LPWSTR>(result.data()), n);
   if (m <= 0) return {};
   result.resize(static_cast<std::size_t>(m) - 1);  // drop the NUL
   return result;
@@ -54,8 +54,8 @@ std::string to_bytes(UINT code_page, const char16_t* text, DWORD flags = 0) {
     result.resize(static_cast<std::size_t>(n));
     // UTF-8 represents every character and the call accepts no default for it.
     const char* default_char = code_page == CP_UTF8 ? nullptr : kDefaultChar;
-    const int m = WideCharToMultiByte(code_page, flags, wide, -1, result.data(), n,
-                                      default_char, nullptr);
+    const int m =
+        WideCharToMultiByte(code_page, flags, wide, -1, result.data(), n, default_char, nullptr);
     if (m <= 0) return {};
     result.resize(static_cast<std::size_t>(m) - 1);
     return result;
@@ -63,6 +63,8 @@ std::string to_bytes(UINT code_page, const char16_t* text, DWORD flags = 0) {
     return {};
   }
 }
+
+UINT code_page(Charset charset) { return charset == Charset::utf8 ? CP_UTF8 : CP_ACP; }
 
 }  // namespace
 
@@ -81,8 +83,20 @@ std::string utf16_to_file_name(const char16_t* name) {
   return to_bytes(kFileNameCodePage, name, kFileNameCodePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS);
 }
 
-std::u16string to_utf16_or_throw(const char* text, bool utf8) {
-  return wide_of(utf8 ? CP_UTF8 : CP_ACP, text);
+std::u16string_view charset_name(Charset charset) {
+  return charset == Charset::utf8 ? u"UTF-8" : u"Shift_JIS";
+}
+
+std::u16string decode(Charset charset, const char* text) {
+  return to_wide(code_page(charset), text);
+}
+
+std::string encode(Charset charset, const char16_t* text) {
+  return to_bytes(code_page(charset), text);
+}
+
+std::u16string decode_or_throw(Charset charset, const char* text) {
+  return wide_of(code_page(charset), text);
 }
 
 std::string utf8_to_sjis(const char* putf) {

@@ -5,14 +5,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 std::u16string sjis_to_utf16(const char* psjis);
 std::string utf16_to_sjis(const char16_t* punicode);
 std::u16string utf8_to_utf16(const char* putf);
 std::string utf16_to_utf8(const char16_t* pws);
-// sjis_to_utf16 or utf8_to_utf16, except that memory running out throws
-// std::bad_alloc: for a caller that must tell it from an empty text.
-std::u16string to_utf16_or_throw(const char* text, bool utf8);
 // Kept to complete the family; palvane itself never converts UTF-8 to Shift_JIS.
 std::string utf8_to_sjis(const char* putf);
 
@@ -20,3 +18,16 @@ std::string utf8_to_sjis(const char* putf);
 // (kFileNameCodePage): the ANSI code page on Windows, the locale's on POSIX.
 std::u16string file_name_to_utf16(const char* name);
 std::string utf16_to_file_name(const char16_t* name);
+
+// The two encodings a module is spoken to in, chosen by its answers' Charset.
+enum class Charset { shift_jis, utf8 };
+
+// The name a request's Charset line gives.
+std::u16string_view charset_name(Charset charset);
+
+// Text in `charset` to UTF-16 and back, by the converters above.
+std::u16string decode(Charset charset, const char* text);
+std::string encode(Charset charset, const char16_t* text);
+// decode, except that memory running out throws std::bad_alloc: for a caller
+// that must tell it from an empty text.
+std::u16string decode_or_throw(Charset charset, const char* text);

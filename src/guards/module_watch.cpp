@@ -39,9 +39,7 @@ struct CallDetails {
     charset = call.charset;
   }
   bool releasing() const { return std::string_view(export_name) == kReleaseCall; }
-  std::u16string wide_id() const {
-    return charset == Charset::utf8 ? utf8_to_utf16(id.c_str()) : sjis_to_utf16(id.c_str());
-  }
+  std::u16string wide_id() const { return decode(charset, id.c_str()); }
   // " (request ID ...)" for a request; nothing for the other calls.
   std::u16string during() const {
     if (std::string_view(export_name) != "request") return std::u16string();

@@ -7,27 +7,6 @@
 
 namespace {
 
-// The machine this program runs on, named as built_as names it.
-#if defined(__x86_64__) || defined(_M_X64)
-constexpr char kOwnMachine[] = "x86-64";
-#elif defined(__i386__) || defined(_M_IX86)
-constexpr char kOwnMachine[] = "x86 (32-bit)";
-#elif defined(__aarch64__) || defined(_M_ARM64)
-constexpr char kOwnMachine[] = "ARM64";
-#elif defined(__arm__) || defined(_M_ARM)
-constexpr char kOwnMachine[] = "ARM";
-#else
-constexpr char kOwnMachine[] = "this machine";
-#endif
-
-constexpr char kPeFormat[] = "Windows DLL";
-constexpr char kElfFormat[] = "ELF library";
-#ifdef _WIN32
-constexpr const char* kModuleFormat = kPeFormat;
-#else
-constexpr const char* kModuleFormat = kElfFormat;
-#endif
-
 // Little- or big-endian numbers at `at`; false when the bytes end before.
 bool read16(std::string_view s, std::size_t at, bool big, std::uint32_t& value) {
   if (at > s.size() || s.size() - at < 2) return false;
@@ -140,8 +119,6 @@ std::string built_as(std::string_view head) {
   }
   return {};
 }
-
-std::string module_build() { return std::string(kOwnMachine) + " " + kModuleFormat; }
 
 std::vector<std::string> pe_imports(std::string_view image) {
   constexpr std::uint32_t kPe32Plus = 0x20B;

@@ -34,8 +34,11 @@ LoadFailure diagnose_load_failure(const std::string& path);
 // ("x86-64 Windows DLL", "x86 (32-bit) ELF library"); empty when they name
 // neither a PE image nor an ELF file.
 std::string built_as(std::string_view head);
+inline constexpr char kPeFormat[] = "Windows DLL";
+inline constexpr char kElfFormat[] = "ELF library";
 
-// What a module must be built as for this palvane, in the same words.
+// What a module must be built as for this palvane, in the same words: the
+// machine the build names (PALVANE_MACHINE) and this system's format.
 std::string module_build();
 
 // The DLL names in a PE image's import table; none when it is no PE image.

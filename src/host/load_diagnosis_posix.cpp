@@ -32,6 +32,8 @@ bool read_head(const std::string& path, std::string& head, int& error) {
 
 }  // namespace
 
+std::string module_build() { return std::string(PALVANE_MACHINE) + " " + kElfFormat; }
+
 LoadFailure diagnose_load_failure(const std::string& path) {
   const char* said = dlerror();  // first: anything dl* after this would replace it
   const std::string loader = said != nullptr ? said : "";

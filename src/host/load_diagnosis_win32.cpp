@@ -71,6 +71,8 @@ bool findable(const std::string& name) {
 
 }  // namespace
 
+std::string module_build() { return std::string(PALVANE_MACHINE) + " " + kPeFormat; }
+
 LoadFailure diagnose_load_failure(const std::string& path) {
   const DWORD refusal = GetLastError();  // first: any call after this may replace it
 

@@ -13,17 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/encoding.h"
 #include "host/load_diagnosis.h"
 #include "platform/platform.h"
 
-// The two encodings a module is spoken to in, chosen by its answers' Charset.
-enum class Charset { shift_jis, utf8 };
-
-// The name a request's Charset line gives.
-std::u16string_view charset_name(Charset charset);
-
 // The fixed answers of request(); any other answer is the decoded Value.
-inline constexpr std::u16string_view kAnswerErr = u"err";  // no usable answer
+inline constexpr std::u16string_view kAnswerErr = u"err";               // no usable answer
 inline constexpr std::u16string_view kAnswerNoContent = u"No Content";  // success, no Value
 inline constexpr std::u16string_view kAnswer204 = u"204 No Content";
 inline constexpr std::u16string_view kAnswer400 = u"400 Bad Request";
@@ -43,7 +38,7 @@ struct ShioriExchange {
   long response_length;  // as the module reported it, even when negative
   std::string_view response;
   Charset response_charset;  // derived from the response, as the host now speaks
-  long long microseconds;                // the module's request call alone
+  long long microseconds;    // the module's request call alone
 };
 using ShioriObserver = std::function<void(const ShioriExchange&)>;
 
@@ -79,6 +74,12 @@ struct AnswerNote {
   std::string error_description;
   long length = 0;
   Charset charset = Charset::shift_jis;
+};
+
+// What one request answered, with what was not a plain success in it.
+struct Answer {
+  std::u16string text;  // the decoded Value, or one of the fixed answers
+  AnswerNote note;
 };
 
 // One call into the module, told to a watcher before it is made.
@@ -125,13 +126,18 @@ class CShiori {
   bool unload_running() const { return unload_running_; }
 
   // Composing forms: GET when `getflg`, NOTIFY otherwise.
-  std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  Answer ask(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
   // The same, freeing the References once composed, so that a large one is
   // not held through the module's call.
+  Answer ask(bool getflg, const char* strID, std::vector<std::u16string>&& vecRef);
+  // Exchange form: `ps` is the whole request text.
+  Answer ask(const char16_t* ps);
+
+  // ask's forms for the answer's text alone.
+  std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
   std::u16string request(bool getflg, const char* strID, std::vector<std::u16string>&& vecRef);
   // The count is followed by that many `const char16_t*` values.
   std::u16string request(bool getflg, const char* strID, int count, ...);
-  // Exchange form: `ps` is the whole request text.
   std::u16string request(const char16_t* ps);
 
   // The header parse, into a map of copies. Kept for callers of the host;
@@ -144,8 +150,9 @@ class CShiori {
   // Told around every call into the module; empty for none.
   void set_call_watcher(ModuleCallWatcher watcher);
 
+  // What the last load did; a load refused at once (after a failed one, or
+  // on the way out) leaves it as it was.
   LoadReport last_load();
-  AnswerNote last_answer();
 
   // Read-only views for tests and tools.
   bool is_failed();
@@ -153,12 +160,18 @@ class CShiori {
   std::string module_path();
 
  private:
+  using Lock = std::lock_guard<std::recursive_timed_mutex>;
+  struct Returned;  // what the module's request handed back
+
   // The request's bytes in the current charset, composed without a wide copy.
   std::string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
-  std::u16string guarded_exchange(std::string bytes);
-  // "err", noted as out of memory.
-  std::u16string out_of_memory();
-  std::u16string exchange(std::string bytes);
+  // "err" at once when there is no module to call.
+  Answer guarded_exchange(std::string bytes);
+  Answer exchange(std::string bytes);
+  // The steps of an exchange: the call, with the request handed over in
+  // global memory (false when that memory cannot be had), and the observer.
+  bool call_request(std::string& bytes, Returned& returned);
+  void tell_observer(std::string_view request, Charset sent, const Returned& returned);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
   bool attach(const char* filename, std::string directory);
@@ -179,7 +192,6 @@ class CShiori {
   ShioriObserver observer_;
   ModuleCallWatcher call_watcher_;
   LoadReport load_report_;
-  AnswerNote answer_note_;
   ShioriRequestFn fn_request_ = nullptr;
   ShioriLoadFn fn_load_ = nullptr;
   ShioriUnloadFn fn_unload_ = nullptr;

@@ -8,40 +8,42 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::u16string>;
+constexpr Charset kUtf8 = Charset::utf8;
+constexpr Charset kSjis = Charset::shift_jis;
 
 TEST(Trace, VisibleTextInEachCharset) {
   const struct {
     std::string bytes;
-    bool utf8;
+    Charset charset;
     std::u16string shown;
   } cases[] = {
-      {"Value: abc", true, u"Value: abc"},
-      {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", true, u"日本語"},
-      {"\xF0\x9F\x98\x80", true, u"\U0001F600"},
+      {"Value: abc", kUtf8, u"Value: abc"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", kUtf8, u"日本語"},
+      {"\xF0\x9F\x98\x80", kUtf8, u"\U0001F600"},
       // Script escapes are the module's text: backslashes stay as they are.
-      {"\\h\\s[0]", true, u"\\h\\s[0]"},
-      {"a\x01z\tc\x7F", true, u"a\\x01z\\x09c\\x7F"},
-      {"a\0b"s, true, u"a\\x00b"},
-      {"\r.\n", true, u"\\x0D.\\x0A"},
-      {"\xC2\x85", true, u"\\xC2\\x85"},                    // a C1 control
-      {"\xFFz", true, u"\\xFFz"},                           // no UTF-8 byte
-      {"\xE6\x97z", true, u"\\xE6\\x97z"},                  // cut short
-      {"\xE6\x97", true, u"\\xE6\\x97"},                    // cut short by the end
-      {"\xC0\xAF", true, u"\\xC0\\xAF"},                    // overlong
-      {"\xED\xA0\x80", true, u"\\xED\\xA0\\x80"},           // a surrogate
-      {"\xF4\x90\x80\x80", true, u"\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
-      {"\x93\xFA\x96\x7B\x8C\xEA", false, u"日本語"},
-      {"\xB1\xB2", false, u"ｱｲ"},
-      {"\x81\x45", false, u"・"},
-      {"\x1B[0m", false, u"\\x1B[0m"},
-      {"\x85\x40", false, u"\\x85\\x40"},  // a pair the code page leaves unmapped
-      {"\x81 ", false, u"\\x81 "},         // a lead byte without its trail
-      {"\x93", false, u"\\x93"},
-      {"\x80\xA0\xFD\xFE\xFF", false, u"\\x80\\xA0\\xFD\\xFE\\xFF"},
+      {"\\h\\s[0]", kUtf8, u"\\h\\s[0]"},
+      {"a\x01z\tc\x7F", kUtf8, u"a\\x01z\\x09c\\x7F"},
+      {"a\0b"s, kUtf8, u"a\\x00b"},
+      {"\r.\n", kUtf8, u"\\x0D.\\x0A"},
+      {"\xC2\x85", kUtf8, u"\\xC2\\x85"},                    // a C1 control
+      {"\xFFz", kUtf8, u"\\xFFz"},                           // no UTF-8 byte
+      {"\xE6\x97z", kUtf8, u"\\xE6\\x97z"},                  // cut short
+      {"\xE6\x97", kUtf8, u"\\xE6\\x97"},                    // cut short by the end
+      {"\xC0\xAF", kUtf8, u"\\xC0\\xAF"},                    // overlong
+      {"\xED\xA0\x80", kUtf8, u"\\xED\\xA0\\x80"},           // a surrogate
+      {"\xF4\x90\x80\x80", kUtf8, u"\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+      {"\x93\xFA\x96\x7B\x8C\xEA", kSjis, u"日本語"},
+      {"\xB1\xB2", kSjis, u"ｱｲ"},
+      {"\x81\x45", kSjis, u"・"},
+      {"\x1B[0m", kSjis, u"\\x1B[0m"},
+      {"\x85\x40", kSjis, u"\\x85\\x40"},  // a pair the code page leaves unmapped
+      {"\x81 ", kSjis, u"\\x81 "},         // a lead byte without its trail
+      {"\x93", kSjis, u"\\x93"},
+      {"\x80\xA0\xFD\xFE\xFF", kSjis, u"\\x80\\xA0\\xFD\\xFE\\xFF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(visible_text(c.bytes, c.utf8), c.shown);
+    EXPECT_EQ(visible_text(c.bytes, c.charset), c.shown);
   }
 }
 

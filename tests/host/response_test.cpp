@@ -108,8 +108,8 @@ TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
   }
 }
 
-// What the host keeps about each answer that is not a plain success, for the
-// console to say; a plain one leaves nothing.
+// The note that comes with each answer that is not a plain success, for the
+// console to say; a plain one has none.
 TEST_F(HostResponse, NoteOnEachAnswer) {
   const struct {
     const char* id;
@@ -141,18 +141,15 @@ TEST_F(HostResponse, NoteOnEachAnswer) {
   load("table");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    host.request(true, c.id, 0);
-    const AnswerNote note = host.last_answer();
+    const AnswerNote note = host.ask(true, c.id, {}).note;
     EXPECT_EQ(note.problem, c.problem);
     EXPECT_EQ(note.text, c.text);
   }
 
-  host.request(true, "error500", 0);
-  const AnswerNote note = host.last_answer();
+  const AnswerNote note = host.ask(true, "error500", {}).note;
   EXPECT_EQ(note.error_level, "error");
   EXPECT_EQ(note.error_description, "dic/a.dic(12): syntax error");
-  host.request(true, "zero", 0);
-  EXPECT_EQ(host.last_answer().length, 43);  // where the zero byte is
+  EXPECT_EQ(host.ask(true, "zero", {}).note.length, 43);  // where the zero byte is
 }
 
 // No readable answer: "err", the charset kept, the module still usable. The
@@ -162,8 +159,9 @@ TEST_F(HostResponse, ContractBreakingAnswerIsErr) {
     SCOPED_TRACE(fixture);
     load(fixture);
     EXPECT_EQ(host.request(true, "utf8", 0), u"sound");
-    EXPECT_EQ(host.request(true, "broken", 0), u"err");
-    const AnswerNote note = host.last_answer();
+    const Answer answer = host.ask(true, "broken", {});
+    EXPECT_EQ(answer.text, u"err");
+    const AnswerNote& note = answer.note;
     EXPECT_EQ(note.problem, fixture == std::string("null_response")
                                 ? AnswerProblem::no_block
                                 : AnswerProblem::negative_length);

@@ -1,0 +1,213 @@
+// Response interpretation: the header parse, the rows that classify an answer
+// into the fixed answers, the problems noted about it, and the Value decoded.
+#include "host/response.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "encoding/encoding.h"
+#include "text/text.h"
+
+namespace {
+
+bool contains(std::string_view text, const char* what) {
+  return text.find(what) != std::string_view::npos;
+}
+
+// "UTF-8" in any letter case: modules write "utf-8" as often as "UTF-8".
+bool names_utf8(std::string_view value) {
+  constexpr std::string_view kName = "utf-8";
+  const auto same = [](char a, char b) { return ascii_lower(a) == b; };
+  return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
+}
+
+const std::string_view* find_header(const HeaderViews& map, std::string_view name) {
+  for (const auto& entry : map.entries) {
+    if (entry.first == name) return &entry.second;
+  }
+  return nullptr;
+}
+
+// The response up to its first zero byte, read where the module left it.
+std::string_view response_text(const char* bytes, long length) {
+  if (length == 0) return {};
+  const auto size = static_cast<std::size_t>(length);
+  const void* nul = std::memchr(bytes, '\0', size);
+  return {bytes,
+          nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes) : size};
+}
+
+// RequestAnalyze's parse, into any map that takes two views: RequestAnalyze
+// fills a map of strings, the exchange a map of views.
+template <typename Map>
+bool analyze(std::string_view text, Map& map) {
+  const std::size_t first = text.find("\r\n");
+  map.emplace("head", text.substr(0, first));
+  if (first == std::string_view::npos) return false;
+
+  std::size_t start = first + 2;
+  for (;;) {
+    const std::size_t colon = text.find(": ", start);
+    if (colon == std::string_view::npos) return false;
+    const std::size_t end = text.find("\r\n", colon + 2);
+    if (end == std::string_view::npos) return false;
+    map.emplace(text.substr(start, colon - start), text.substr(colon + 2, end - colon - 2));
+    start = end + 2;
+    // The closing empty line leaves two bytes; one or two stray bytes are ignored too.
+    if (text.size() - start <= 2) return true;
+  }
+}
+
+// The rows that classify an answer, in the order they are tried.
+enum class Row { no_content_204, bad_request_400, no_value, no_charset, value };
+
+Row classify(const HeaderViews& map) {
+  const std::string_view* head = find_header(map, "head");
+  if (head != nullptr && contains(*head, "204 No Content")) return Row::no_content_204;
+  if (head != nullptr && contains(*head, "400 Bad Request")) return Row::bad_request_400;
+  if (find_header(map, "Value") == nullptr) return Row::no_value;
+  const std::string_view* charset = find_header(map, "Charset");
+  return charset == nullptr ? Row::no_charset : Row::value;
+}
+
+// The block is ours until freed, so the Value is ended in place with a zero
+// byte and decoded without a copy; that byte is the CR after the Value, which
+// no entry holds.
+std::u16string text_of(Row row, ParsedResponse& response, Charset charset) {
+  switch (row) {
+    case Row::no_content_204:
+      return std::u16string(kAnswer204);
+    case Row::bad_request_400:
+      return std::u16string(kAnswer400);
+    case Row::no_value:
+      return std::u16string(kAnswerNoContent);
+    case Row::no_charset:
+      return std::u16string(kAnswerErr);
+    default:
+      break;
+  }
+  const std::string_view* value = find_header(response.headers, "Value");
+  char* text = response.block + (value->data() - response.block);
+  text[value->size()] = '\0';
+  return decode_or_throw(charset, text);
+}
+
+// The first fault in the answer's lines, and the line it is in.
+AnswerProblem line_fault(std::string_view text, std::string_view& line) {
+  const auto line_at = [text](std::size_t from) {
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  line = line_at(0);
+  if (text.empty()) return AnswerProblem::empty;
+  if (text.substr(0, 7) != "SHIORI/") return AnswerProblem::no_status_line;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find("\r\n", start);
+    line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (end == std::string_view::npos) return AnswerProblem::no_crlf;
+    if (start > 0 && line.find(": ") == std::string_view::npos) {
+      if (!line.empty()) return AnswerProblem::header_without_colon;
+      if (end + 2 == text.size()) return AnswerProblem::none;
+      line = line_at(end + 2);
+      return AnswerProblem::after_end;
+    }
+    start = end + 2;
+    if (start == text.size()) return AnswerProblem::no_empty_line;
+  }
+}
+
+// The status code of a "SHIORI/3.0 200 OK" line; 0 when there is none.
+int status_code(std::string_view head) {
+  const std::size_t space = head.find(' ');
+  if (space == std::string_view::npos || head.size() - space < 4) return 0;
+  int code = 0;
+  for (std::size_t i = space + 1; i < space + 4; ++i) {
+    if (head[i] < '0' || head[i] > '9') return 0;
+    code = code * 10 + (head[i] - '0');
+  }
+  return code;
+}
+
+std::string copy_of(const std::string_view* header) {
+  return header != nullptr ? std::string(*header) : std::string();
+}
+
+// A status other than the three plain ones, or an error the module reports
+// with it; else a Charset that names neither encoding.
+void note_headers(const HeaderViews& map, AnswerNote& note) {
+  const std::string_view* level = find_header(map, "ErrorLevel");
+  const std::string_view* description = find_header(map, "ErrorDescription");
+  const int code = status_code(*find_header(map, "head"));
+  const std::string_view* label = find_header(map, "Charset");
+  if ((code != 200 && code != 204 && code != 400) || level != nullptr || description != nullptr) {
+    note.problem = AnswerProblem::status;
+    note.text = *find_header(map, "head");
+    note.error_level = copy_of(level);
+    note.error_description = copy_of(description);
+  } else if (label != nullptr && !equals_ignoring_case(*label, "Shift_JIS") &&
+             !equals_ignoring_case(*label, "UTF-8")) {
+    note.problem = AnswerProblem::unknown_charset;
+    note.text = *label;
+  }
+}
+
+// What, if anything, was not a plain success in a readable answer.
+AnswerNote note_on(const ParsedResponse& response, Row row, Charset charset) {
+  AnswerNote note;
+  note.charset = charset;
+  std::string_view line;
+  if (response.text.size() < response.whole.size()) {
+    note.problem = AnswerProblem::zero_byte;
+    note.length = static_cast<long>(response.text.size());
+  } else if ((note.problem = line_fault(response.text, line)) != AnswerProblem::none) {
+    note.text = line;
+  } else if (row == Row::no_charset) {
+    note.problem = AnswerProblem::value_without_charset;
+    for (const auto& [name, value] : response.headers.entries) {
+      if (equals_ignoring_case(name, "Charset")) note.text = name;
+    }
+  } else {
+    note_headers(response.headers, note);
+  }
+  return note;
+}
+
+}  // namespace
+
+ParsedResponse parse_response(void* block, long size) {
+  char* bytes = static_cast<char*>(block);
+  ParsedResponse response{bytes, {bytes, static_cast<std::size_t>(size)}, {}, {}};
+  response.text = response_text(bytes, size);
+  response.headers.entries.reserve(8);
+  analyze(response.text, response.headers);
+  return response;
+}
+
+Charset charset_of(const ParsedResponse& response) {
+  const std::string_view* value = find_header(response.headers, "Charset");
+  return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
+}
+
+Answer interpret(ParsedResponse& response, Charset charset) {
+  const Row row = classify(response.headers);
+  AnswerNote note = note_on(response, row, charset);
+  return {text_of(row, response, charset), std::move(note)};
+}
+
+Answer unreadable_answer(bool null_block, long size) {
+  Answer answer{std::u16string(kAnswerErr), {}};
+  answer.note.problem = null_block ? AnswerProblem::no_block : AnswerProblem::negative_length;
+  answer.note.length = size;
+  return answer;
+}
+
+Answer out_of_memory_answer() {
+  Answer answer{std::u16string(kAnswerErr), {}};
+  answer.note.problem = AnswerProblem::out_of_memory;
+  return answer;
+}
+
+bool CShiori::RequestAnalyze(const std::string& strRequest,
+                             std::map<std::string, std::string>& mapRequest) {
+  return analyze(strRequest, mapRequest);
+}

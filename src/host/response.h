@@ -1,0 +1,43 @@
+// Reading a module's response: the header parse, the fixed answers, what was
+// not a plain success, and the Value decoded. For the host's own files.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/shiori.h"
+
+// The exchange's headers: views into the response block, which stays until
+// the answer is made, so no header is copied. A handful of entries, searched
+// in order; the first of a name counts, as in RequestAnalyze's map.
+struct HeaderViews {
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  void emplace(std::string_view name, std::string_view value) { entries.emplace_back(name, value); }
+};
+
+// A readable response, parsed where it lies: a large answer is not copied
+// before it is decoded.
+struct ParsedResponse {
+  char* block;             // the response block, the host's until it frees it
+  std::string_view whole;  // every byte reported, zero bytes included
+  std::string_view text;   // up to the first zero byte
+  HeaderViews headers;
+};
+
+// The `size` bytes at `block`, which the module handed back readable.
+ParsedResponse parse_response(void* block, long size);
+
+// UTF-8 when the response's Charset says so, Shift_JIS otherwise.
+Charset charset_of(const ParsedResponse& response);
+
+// The answer to a readable response, its Value decoded in `charset`. The
+// Value is ended in place in the block; memory running out for it throws
+// std::bad_alloc.
+Answer interpret(ParsedResponse& response, Charset charset);
+
+// "err" for a response that cannot be read: no block, or a negative length.
+Answer unreadable_answer(bool null_block, long size);
+
+// "err", noted as out of memory.
+Answer out_of_memory_answer();
