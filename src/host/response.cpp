@@ -83,7 +83,7 @@ std::u16string text_of(Row row, ParsedResponse& response, Charset charset) {
       return std::u16string(kAnswerNoContent);
     case Row::no_charset:
       return std::u16string(kAnswerErr);
-    default:
+    case Row::value:
       break;
   }
   const std::string_view* value = find_header(response.headers, "Value");
