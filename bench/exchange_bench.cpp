@@ -25,10 +25,12 @@ void BM_HostSmall(benchmark::State& state) {
 // would: allocate, copy, call, free the answer.
 void BM_RawSmall(benchmark::State& state) {
   const ShioriRequestFn request = bench_module_request();
-  const std::string bytes = utf16_to_utf8(
-      (u"GET SHIORI/3.0\r\nCharset: UTF-8\r\nSecurityLevel: local\r\nID: small\r\n"
-       u"Reference0: " + small_references()[0] + u"\r\nReference1: " + small_references()[1] +
-       u"\r\nSender: palvane\r\n\r\n").c_str());
+  const std::string bytes =
+      utf16_to_utf8((u"GET SHIORI/3.0\r\nCharset: UTF-8\r\nSecurityLevel: local\r\nID: small\r\n"
+                     u"Reference0: " +
+                     small_references()[0] + u"\r\nReference1: " + small_references()[1] +
+                     u"\r\nSender: palvane\r\n\r\n")
+                        .c_str());
   for (auto _ : state) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes.size());
     std::memcpy(block, bytes.data(), bytes.size());
@@ -45,8 +47,10 @@ void BM_RawSmall(benchmark::State& state) {
 void BM_HostScale(benchmark::State& state) {
   CShiori& host = bench_host();
   const auto size = static_cast<std::size_t>(state.range(0));
-  const std::vector<std::u16string> refs = {
-      [&] { const auto d = std::to_string(size); return std::u16string(d.begin(), d.end()); }()};
+  const std::vector<std::u16string> refs = {[&] {
+    const auto d = std::to_string(size);
+    return std::u16string(d.begin(), d.end());
+  }()};
   for (auto _ : state) {
     std::u16string answer = host.request(true, "scale", refs);
     benchmark::DoNotOptimize(answer);
@@ -60,5 +64,10 @@ void BM_HostScale(benchmark::State& state) {
 
 BENCHMARK(BM_HostSmall);
 BENCHMARK(BM_RawSmall);
-BENCHMARK(BM_HostScale)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Arg(64 << 20)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostScale)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Arg(16 << 20)
+    ->Arg(64 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -60,8 +60,14 @@ void BM_RequestAnalyze(benchmark::State& state) {
 
 BENCHMARK(BM_Tokenizer)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_RequestAnalyze, one_value_response)
-    ->Name("BM_RequestAnalyze/one_value")->Arg(1 << 20)->Arg(16 << 20)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("BM_RequestAnalyze/one_value")
+    ->Arg(1 << 20)
+    ->Arg(16 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(BM_RequestAnalyze, many_headers_response)
-    ->Name("BM_RequestAnalyze/many_headers")->Arg(1 << 20)->Arg(16 << 20)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("BM_RequestAnalyze/many_headers")
+    ->Arg(1 << 20)
+    ->Arg(16 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

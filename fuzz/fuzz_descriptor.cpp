@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t key_size = data[0] % 16;
   if (size < 1 + key_size) return 0;
-  const std::string key = key_size == 0 ? std::string("shiori")
-                                        : std::string(reinterpret_cast<const char*>(data + 1), key_size);
+  const std::string key = key_size == 0
+                              ? std::string("shiori")
+                              : std::string(reinterpret_cast<const char*>(data + 1), key_size);
   const std::string file(reinterpret_cast<const char*>(data + 1 + key_size), size - 1 - key_size);
 
   std::FILE* f = std::fopen(g_path.c_str(), "wb");

@@ -36,15 +36,24 @@ bool valid_utf8(const std::string& s) {
     const auto b = static_cast<unsigned char>(s[i]);
     std::size_t n;
     unsigned char low = 0x80, high = 0xBF;
-    if (b < 0x80) n = 1;
-    else if (between(b, 0xC2, 0xDF)) n = 2;
-    else if (b == 0xE0) n = 3, low = 0xA0;
-    else if (b == 0xED) n = 3, high = 0x9F;
-    else if (between(b, 0xE1, 0xEF)) n = 3;
-    else if (b == 0xF0) n = 4, low = 0x90;
-    else if (b == 0xF4) n = 4, high = 0x8F;
-    else if (between(b, 0xF1, 0xF3)) n = 4;
-    else return false;
+    if (b < 0x80)
+      n = 1;
+    else if (between(b, 0xC2, 0xDF))
+      n = 2;
+    else if (b == 0xE0)
+      n = 3, low = 0xA0;
+    else if (b == 0xED)
+      n = 3, high = 0x9F;
+    else if (between(b, 0xE1, 0xEF))
+      n = 3;
+    else if (b == 0xF0)
+      n = 4, low = 0x90;
+    else if (b == 0xF4)
+      n = 4, high = 0x8F;
+    else if (between(b, 0xF1, 0xF3))
+      n = 4;
+    else
+      return false;
     if (i + n > s.size()) return false;
     for (std::size_t k = 1; k < n; ++k) {
       const auto c = static_cast<unsigned char>(s[i + k]);

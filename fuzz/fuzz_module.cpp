@@ -1,9 +1,9 @@
 // The module fuzz_response loads. Its response is whatever fuzz_module_set
 // last gave it, in one of the forms a module may answer with (see Form).
+#include "fuzz_module.h"
+
 #include <cstdlib>
 #include <cstring>
-
-#include "fuzz_module.h"
 
 namespace {
 const unsigned char* g_bytes = nullptr;
@@ -37,11 +37,20 @@ extern "C" __attribute__((visibility("default"))) void* request(void* h, long* l
   }
   if (g_size > 0) std::memcpy(block, g_bytes, g_size);
   switch (g_form) {
-    case FuzzForm::Sound: *len = static_cast<long>(g_size); break;
-    case FuzzForm::ZeroLength: *len = 0; break;
-    case FuzzForm::NegativeLength: *len = -static_cast<long>(g_size) - 1; break;
-    case FuzzForm::ShortLength: *len = static_cast<long>(g_size / 2); break;
-    case FuzzForm::NullBlock: break;
+    case FuzzForm::Sound:
+      *len = static_cast<long>(g_size);
+      break;
+    case FuzzForm::ZeroLength:
+      *len = 0;
+      break;
+    case FuzzForm::NegativeLength:
+      *len = -static_cast<long>(g_size) - 1;
+      break;
+    case FuzzForm::ShortLength:
+      *len = static_cast<long>(g_size / 2);
+      break;
+    case FuzzForm::NullBlock:
+      break;
   }
   return block;
 }

@@ -104,11 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t readable = length;
   bool broken = false;
   switch (form) {
-    case FuzzForm::Sound: break;
-    case FuzzForm::ZeroLength: readable = 0; break;
-    case FuzzForm::ShortLength: readable = length / 2; break;
-    case FuzzForm::NegativeLength: broken = true; break;
-    case FuzzForm::NullBlock: broken = length > 0; readable = 0; break;
+    case FuzzForm::Sound:
+      break;
+    case FuzzForm::ZeroLength:
+      readable = 0;
+      break;
+    case FuzzForm::ShortLength:
+      readable = length / 2;
+      break;
+    case FuzzForm::NegativeLength:
+      broken = true;
+      break;
+    case FuzzForm::NullBlock:
+      broken = length > 0;
+      readable = 0;
+      break;
   }
   if (broken) {
     check(answer == u"err", "a broken response gives err");

@@ -48,7 +48,8 @@ void check_script(const std::vector<ExpectedLine>& expected, const Lines& actual
                   const std::vector<Edit>& edits) {
   std::size_t i = 0, j = 0;
   for (const Edit edit : edits) {
-    if (edit != Edit::added) check(i < expected.size(), "the script stays within the expected lines");
+    if (edit != Edit::added)
+      check(i < expected.size(), "the script stays within the expected lines");
     if (edit != Edit::removed) check(j < actual.size(), "the script stays within the actual lines");
     if (edit == Edit::same) check(expected[i].matches(actual[j]), "kept lines match");
     i += edit != Edit::added;
@@ -73,18 +74,21 @@ void check_unified(const Lines& diff, std::size_t removed, std::size_t added) {
   std::size_t minus = 0, plus = 0;
   for (std::size_t k = 0; k < diff.size();) {
     check(diff[k].rfind(u"@@ -", 0) == 0, "a hunk starts with its header");
-    const std::size_t want_expected = hunk_count(diff[k], u'-'), want_actual = hunk_count(diff[k], u'+');
+    const std::size_t want_expected = hunk_count(diff[k], u'-'),
+                      want_actual = hunk_count(diff[k], u'+');
     std::size_t got_expected = 0, got_actual = 0;
     for (++k; k < diff.size() && diff[k].rfind(u"@@ -", 0) != 0; ++k) {
       check(!diff[k].empty(), "a diff line has its mark");
       const char16_t mark = diff[k][0];
-      check(mark == u' ' || mark == u'-' || mark == u'+', "a diff line is context, removed or added");
+      check(mark == u' ' || mark == u'-' || mark == u'+',
+            "a diff line is context, removed or added");
       got_expected += mark != u'+';
       got_actual += mark != u'-';
       minus += mark == u'-';
       plus += mark == u'+';
     }
-    check(got_expected == want_expected && got_actual == want_actual, "hunk headers count their lines");
+    check(got_expected == want_expected && got_actual == want_actual,
+          "hunk headers count their lines");
   }
   check(minus == removed && plus == added, "each removal and addition shows once");
 }
@@ -94,7 +98,8 @@ void check_unified(const Lines& diff, std::size_t removed, std::size_t added) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const Lines lines = lines_of(bytes);
-  for (const std::u16string& line : lines) check(line.find(u'\n') == std::u16string::npos, "no line end in a line");
+  for (const std::u16string& line : lines)
+    check(line.find(u'\n') == std::u16string::npos, "no line end in a line");
 
   const std::size_t half = lines.size() / 2;
   std::vector<ExpectedLine> expected;
@@ -105,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     own.push_back(lines[k]);
   }
   const std::vector<Edit> unchanged = edit_script(expected, own);
-  check(unchanged == std::vector<Edit>(half, Edit::same), "a diff against the own texts is all the same");
+  check(unchanged == std::vector<Edit>(half, Edit::same),
+        "a diff against the own texts is all the same");
 
   const Lines actual(lines.begin() + static_cast<std::ptrdiff_t>(half), lines.end());
   const std::vector<Edit> edits = edit_script(expected, actual);
@@ -122,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(updated.size() == same + added, "the update has a line per kept or added line");
   std::size_t i = 0, j = 0, u = 0;
   for (const Edit edit : edits) {
-    if (edit == Edit::same) check(updated[u++] == expected[i].text(), "a kept line stays as expected");
+    if (edit == Edit::same)
+      check(updated[u++] == expected[i].text(), "a kept line stays as expected");
     if (edit == Edit::added) check(updated[u++] == actual[j], "an added line is as printed");
     i += edit != Edit::added;
     j += edit != Edit::removed;

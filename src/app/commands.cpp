@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "guards/ending.h"
 #include "app/explain.h"
-#include "console/messages.h"
 #include "app/restart.h"
-#include "console/terminal.h"
 #include "app/trace.h"
+#include "console/messages.h"
+#include "console/terminal.h"
 #include "descriptor/descriptor.h"
 #include "encoding/encoding.h"
+#include "guards/ending.h"
 #include "text/text.h"
 
 CShiori shiori("palvane");
@@ -42,74 +42,74 @@ constexpr char16_t kFarewell[] =
 
 bool g_help_pause = true;
 
-Next load_command(Session& session, Tokens& tokens) {
-  unload_if_loaded(session);
-  session.current_module = utf16_to_file_name(tokens[1].c_str());
-  cmdShioriLoad(session, session.current_module);
+Next load_command(Prompt& prompt, Tokens& tokens) {
+  unload_if_loaded(prompt);
+  prompt.current_module = utf16_to_file_name(tokens[1].c_str());
+  cmdShioriLoad(prompt, prompt.current_module);
   return Next::prompt;
 }
 
 // A module that stayed in memory would answer from its old build: palvane
 // starts anew instead, where it can.
-void restart_for_new_build(Session& session) {
-  const std::u16string name = quoted_name(session.host.module_path());
-  if (!session.program.empty()) {
-    explain(message(Message::restarting, {name}));
-    std::vector<std::string> args{session.program};
+void restart_for_new_build(Prompt& prompt) {
+  const std::u16string name = quoted_name(prompt.host.module_path());
+  if (!prompt.program.empty()) {
+    tell_user(message(Message::restarting, {name}));
+    std::vector<std::string> args{prompt.program};
     if (trace_enabled()) args.emplace_back("--trace");
     args.emplace_back("--");
-    args.push_back(session.current_module);
+    args.push_back(prompt.current_module);
     terminal().flush();
     start_anew(args);  // returns only when it could not
   }
-  explain(message(Message::restart_by_hand, {name}));
+  tell_user(message(Message::restart_by_hand, {name}));
 }
 
-Next reload_command(Session& session, Tokens&) {
-  unload_if_loaded(session);
-  if (session.host.module_stayed()) restart_for_new_build(session);
-  cmdShioriLoad(session, session.current_module);
+Next reload_command(Prompt& prompt, Tokens&) {
+  unload_if_loaded(prompt);
+  if (prompt.host.module_stayed()) restart_for_new_build(prompt);
+  cmdShioriLoad(prompt, prompt.current_module);
   return Next::prompt;
 }
 
-Next unload_command(Session& session, Tokens&) {
-  unload_if_loaded(session);
+Next unload_command(Prompt& prompt, Tokens&) {
+  unload_if_loaded(prompt);
   return Next::prompt;
 }
 
 // The ID and the tokens after it, as References, in a GET or NOTIFY.
-Next send(Session& session, Tokens& tokens, bool getflg) {
-  if (!session.host.isexist()) return Next::prompt;
+Next send(Prompt& prompt, Tokens& tokens, bool get) {
+  if (!prompt.host.isexist()) return Next::prompt;
   const std::u16string typed_id = tokens[1];
   const std::string id = utf16_to_sjis(typed_id.c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  const Answer answer = session.host.ask(getflg, id.c_str(), std::move(tokens));
+  const Answer answer = prompt.host.ask(get, id.c_str(), std::move(tokens));
   stop_if_ending();  // an answer refused on the way out is no answer
   print_line(answer.text);
   explain_answer(answer.note, typed_id);
   return Next::prompt;
 }
 
-Next get_command(Session& session, Tokens& tokens) { return send(session, tokens, true); }
+Next get_command(Prompt& prompt, Tokens& tokens) { return send(prompt, tokens, true); }
 
-Next notify_command(Session& session, Tokens& tokens) { return send(session, tokens, false); }
+Next notify_command(Prompt& prompt, Tokens& tokens) { return send(prompt, tokens, false); }
 
-Next help_command(Session&, Tokens&) {
+Next help_command(Prompt&, Tokens&) {
   cmdHelp();
   return Next::prompt;
 }
 
-Next exit_command(Session&, Tokens&) {
+Next exit_command(Prompt&, Tokens&) {
   cmdEndAA();
   return Next::exit;
 }
 
 // "trace on" and "trace off"; any other word gets a line on how to use it.
-Next trace_command(Session& session, Tokens& tokens) {
+Next trace_command(Prompt& prompt, Tokens& tokens) {
   const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
   if (word == u"on" || word == u"off") {
-    set_trace(session.host, word == u"on");
-    explain(message(word == u"on" ? Message::trace_on : Message::trace_off));
+    set_trace(prompt.host, word == u"on");
+    tell_user(message(word == u"on" ? Message::trace_on : Message::trace_off));
   } else {
     print_line(kTraceUsage);
   }
@@ -178,16 +178,16 @@ void explain_ignored(const Tokens& tokens) {
   if (word.empty()) {
     const bool blank = std::all_of(tokens.begin(), tokens.end(),
                                    [](const std::u16string& token) { return token.empty(); });
-    if (!blank) explain(message(Message::leading_blank));
+    if (!blank) tell_user(message(Message::leading_blank));
     return;
   }
   for (const Command& command : kCommands) {
-    if (word == command.word && command.usage) return explain(message(*command.usage));
+    if (word == command.word && command.usage) return tell_user(message(*command.usage));
   }
-  if (joined_by_other_blank(word)) return explain(message(Message::wrong_separator, {word}));
+  if (joined_by_other_blank(word)) return tell_user(message(Message::wrong_separator, {word}));
   const std::u16string_view nearest = nearest_command(word);
-  if (!nearest.empty()) return explain(message(Message::unknown_command_near, {word, nearest}));
-  explain(message(Message::unknown_command, {word}));
+  if (!nearest.empty()) return tell_user(message(Message::unknown_command_near, {word, nearest}));
+  tell_user(message(Message::unknown_command, {word}));
 }
 
 }  // namespace
@@ -207,10 +207,10 @@ std::u16string_view nearest_command(std::u16string_view word) {
   return nearest;
 }
 
-Next dispatch(Session& session, Tokens& tokens) {
+Next dispatch(Prompt& prompt, Tokens& tokens) {
   for (const Command& command : kCommands) {
     if (tokens.front() == command.word && tokens.size() >= command.min_tokens) {
-      return command.run(session, tokens);
+      return command.run(prompt, tokens);
     }
   }
   explain_ignored(tokens);  // on standard error; the line is ignored as ever
@@ -223,10 +223,10 @@ std::vector<std::u16string_view> command_words() {
   return words;
 }
 
-void cmdShioriLoad(Session& session, std::string strShioriFileName) {
-  CShiori& host = session.host;
+void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
+  CShiori& host = prompt.host;
   const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
-  const bool loaded = host.load(strShioriFileName.c_str(), session.folder);
+  const bool loaded = host.load(strShioriFileName.c_str(), prompt.folder);
   const LoadReport report = host.last_load();
   explain_load(report, host.module_path(), strShioriFileName);
   if (!loaded) {
@@ -247,11 +247,11 @@ void cmdShioriLoad(Session& session, std::string strShioriFileName) {
   explain_load_result(report, strShioriFileName);
 }
 
-void cmdShioriUnLoad(Session& session) {
-  session.host.unload();
+void cmdShioriUnLoad(Prompt& prompt) {
+  prompt.host.unload();
   print_line(kUnloaded);
-  if (session.host.module_stayed()) {
-    explain(message(Message::module_stayed, {quoted_name(session.host.module_path())}));
+  if (prompt.host.module_stayed()) {
+    tell_user(message(Message::module_stayed, {quoted_name(prompt.host.module_path())}));
   }
 }
 
@@ -278,6 +278,6 @@ std::string startup_module_name(const char* argument) {
   return name;
 }
 
-void unload_if_loaded(Session& session) {
-  if (session.host.isexist()) cmdShioriUnLoad(session);
+void unload_if_loaded(Prompt& prompt) {
+  if (prompt.host.isexist()) cmdShioriUnLoad(prompt);
 }

@@ -1,7 +1,6 @@
 // The prompt's commands as one table, and the console's side of the module
 // host: start-up and the unload on the way out.
-// Naming: the cmd… handlers and `shiori` keep their
-// established names; what is new is snake_case.
+// Naming: the cmd… handlers and `shiori` keep their established names.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +20,8 @@ extern CShiori shiori;
 // The current directory with a separator after it; empty when it cannot be read.
 std::string start_folder();
 
-// What the commands work on.
-struct Session {
+// What the commands work on: the state of the prompt.
+struct Prompt {
   CShiori& host;
   std::string current_module;  // what load and reload load: a file name's bytes
   // The folder modules are loaded from and handed, as it was at start: a
@@ -44,13 +43,13 @@ struct Command {
   std::u16string_view word;
   std::size_t min_tokens;
   std::u16string_view help;
-  Next (*run)(Session& session, Tokens& tokens);
+  Next (*run)(Prompt& prompt, Tokens& tokens);
   std::optional<Message> usage = std::nullopt;
 };
 
 // Runs the row a typed line reaches; a line no row takes is ignored, with a
 // hint on standard error when it looks like an attempt at a command.
-Next dispatch(Session& session, Tokens& tokens);
+Next dispatch(Prompt& prompt, Tokens& tokens);
 
 // The command words, in the help's order, and the one followed by a file
 // name: what Tab completes.
@@ -61,8 +60,8 @@ inline constexpr std::u16string_view kLoadWord = u"load";
 // empty when none is close.
 std::u16string_view nearest_command(std::u16string_view word);
 
-void cmdShioriLoad(Session& session, std::string strShioriFileName);
-void cmdShioriUnLoad(Session& session);
+void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName);
+void cmdShioriUnLoad(Prompt& prompt);
 void cmdHelp();
 // Whether cmdHelp pauses after its heading for the reader (on by default).
 void set_help_pause(bool on);
@@ -72,4 +71,4 @@ void cmdEndAA();
 // none) over both.
 std::string startup_module_name(const char* argument);
 
-void unload_if_loaded(Session& session);
+void unload_if_loaded(Prompt& prompt);

@@ -1,7 +1,7 @@
 #include "app/explain.h"
 
-#include "console/messages.h"
 #include "app/trace.h"
+#include "console/messages.h"
 #include "encoding/encoding.h"
 #include "platform/platform.h"
 #include "text/text.h"
@@ -128,20 +128,20 @@ std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
 
 void explain_load(const LoadReport& report, const std::string& path, const std::string& name) {
   if (report.failure.problem != LoadProblem::none) {
-    explain(load_failure_text(report.failure, path, name));
+    tell_user(load_failure_text(report.failure, path, name));
   } else if (trace_enabled()) {
-    explain(message(Message::trace_load,
-                    {wide(path), wide(report.directory), decimal(report.directory.size()),
-                     report.load_result ? u"TRUE" : u"FALSE"}));
+    tell_user(message(Message::trace_load,
+                      {wide(path), wide(report.directory), decimal(report.directory.size()),
+                       report.load_result ? u"TRUE" : u"FALSE"}));
   }
 }
 
 void explain_load_result(const LoadReport& report, const std::string& name) {
   if (report.failure.problem == LoadProblem::none && !report.load_result)
-    explain(message(Message::load_returned_false, {wide(name)}));
+    tell_user(message(Message::load_returned_false, {wide(name)}));
 }
 
 void explain_answer(const AnswerNote& note, std::u16string_view id) {
   const std::u16string text = answer_text(note, id);
-  if (!text.empty()) explain(text);
+  if (!text.empty()) tell_user(text);
 }

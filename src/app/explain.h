@@ -1,6 +1,5 @@
 // What the host kept about a load or an answer, said to the user as one line
 // on standard error.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <string>

@@ -1,3 +1,3 @@
 #include "app/run.h"
 
-int main(int argc, char** argv) { return run_console(arguments_of(argc, argv)); }
+int main(int argc, char** argv) { return run_palvane(arguments_of(argc, argv)); }

@@ -12,5 +12,5 @@ extern "C" int wmain(int argc, wchar_t** argv) {
     const auto* wide = reinterpret_cast<const char16_t*>(argv[i]);  // both UTF-16 here
     args.push_back({utf16_to_file_name(wide), std::filesystem::path(argv[i])});
   }
-  return run_console(args);
+  return run_palvane(args);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/files.h"
 #include "console/messages.h"
 #include "encoding/encoding.h"
+#include "platform/files.h"
 #include "text/text.h"
 
 namespace {
@@ -68,7 +68,11 @@ bool starts_as_library(const std::filesystem::path& path) {
   if (!file) return false;
   const std::size_t n = std::fread(head, 1, sizeof head, file);
   std::fclose(file);
-  return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
+  return (n == 4 && std::memcmp(head,
+                                "\x7f"
+                                "ELF",
+                                4) == 0) ||
+         (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
 }
 
 // Whether a --check argument names the module rather than a session file:
@@ -76,10 +80,11 @@ bool starts_as_library(const std::filesystem::path& path) {
 bool names_library(const Argument& arg) {
   const std::string& name = arg.bytes;
   const std::size_t so = name.rfind(".so.");
-  const bool versioned = so != std::string::npos &&
-                         name.find_first_not_of("0123456789.", so + 4) == std::string::npos;
-  return versioned || ends_with_ignoring_case(name, ".dll") || ends_with_ignoring_case(name, ".so") ||
-         ends_with_ignoring_case(name, ".dylib") || starts_as_library(arg.path);
+  const bool versioned =
+      so != std::string::npos && name.find_first_not_of("0123456789.", so + 4) == std::string::npos;
+  return versioned || ends_with_ignoring_case(name, ".dll") ||
+         ends_with_ignoring_case(name, ".so") || ends_with_ignoring_case(name, ".dylib") ||
+         starts_as_library(arg.path);
 }
 
 void take_module(Options& options, const Argument& arg) {
@@ -170,7 +175,8 @@ std::u16string usage_problem(const Options& options) {
   if (!options.check && (options.update || options.in_place || options.junit)) {
     return message(Message::check_options_alone);
   }
-  if (!options.check && (options.timeout || options.jobs != 1 || options.keep || options.shards != 1)) {
+  if (!options.check &&
+      (options.timeout || options.jobs != 1 || options.keep || options.shards != 1)) {
     return message(Message::check_limits_alone);
   }
   if (options.in_place && options.jobs > 1) {

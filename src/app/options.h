@@ -20,26 +20,26 @@ struct Options {
   bool help = false;
   bool version = false;
   bool trace = false;
-  bool has_module = false;  // a module name was given (it may be empty)
-  std::string module;       // as typed: bytes in the ANSI code page
+  bool has_module = false;            // a module name was given (it may be empty)
+  std::string module;                 // as typed: bytes in the ANSI code page
   std::filesystem::path module_path;  // the same, as the system gave it
-  std::string unknown;      // the first option we do not know, if any
-  std::string needs_file;   // an option that came last, without its file name
-  std::string bad_value;    // an option whose value is no number it takes
-  bool second_module = false;  // --check was given two modules
+  std::string unknown;                // the first option we do not know, if any
+  std::string needs_file;             // an option that came last, without its file name
+  std::string bad_value;              // an option whose value is no number it takes
+  bool second_module = false;         // --check was given two modules
 
   // Sessions: file names as given.
   std::optional<std::filesystem::path> record;  // --record FILE
   std::optional<std::filesystem::path> replay;  // --replay FILE
   bool check = false;                           // --check: the arguments are session files
   std::vector<std::filesystem::path> files;
-  bool update = false;    // --update
-  bool in_place = false;  // --in-place
+  bool update = false;                         // --update
+  bool in_place = false;                       // --in-place
   std::optional<std::filesystem::path> junit;  // --junit FILE
-  std::optional<unsigned> timeout;  // --timeout SECONDS: a session's longest run
-  unsigned jobs = 1;                // -j N: sessions run at once
-  bool keep = false;                // --keep: a failing session's scratch folder stays
-  unsigned shard = 0, shards = 1;   // --shard I/N: the I-th (from 1) of N shares
+  std::optional<unsigned> timeout;             // --timeout SECONDS: a session's longest run
+  unsigned jobs = 1;                           // -j N: sessions run at once
+  bool keep = false;                           // --keep: a failing session's scratch folder stays
+  unsigned shard = 0, shards = 1;              // --shard I/N: the I-th (from 1) of N shares
   // The options, with their values, that a check hands on to each session's
   // palvane, as given.
   std::vector<std::filesystem::path> session_options;

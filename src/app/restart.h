@@ -1,6 +1,5 @@
 // Starting palvane anew in place, for a module that stays in memory after
 // unload: only a new process runs the module's new build.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <string>

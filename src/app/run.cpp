@@ -3,18 +3,18 @@
 #include <new>
 #include <utility>
 
-#include "sessions/checking.h"
 #include "app/commands.h"
-#include "guards/ending.h"
-#include "console/messages.h"
-#include "guards/guards.h"
 #include "app/options.h"
-#include "sessions/session_file.h"
-#include "console/terminal.h"
 #include "app/tokenizer.h"
 #include "app/trace.h"
-#include "sessions/typing.h"
+#include "console/messages.h"
+#include "console/terminal.h"
+#include "guards/ending.h"
+#include "guards/guards.h"
 #include "platform/platform.h"
+#include "sessions/checking.h"
+#include "sessions/session_file.h"
+#include "sessions/typing.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ CheckOptions check_options(const Options& options) {
 
 // Reads, splits and dispatches until "exit" or the end of input; false when
 // standard output broke, which ends the run without the farewell.
-bool prompt_loop(Session& session, Typing& typing) {
+bool prompt_loop(Prompt& prompt, Typing& typing) {
   std::u16string line;
   Tokens tokens;
   for (;;) {
@@ -106,13 +106,13 @@ bool prompt_loop(Session& session, Typing& typing) {
       refuse_line(line, kLongestLine);
       continue;
     }
-    if (dispatch(session, tokens) == Next::exit) return true;
+    if (dispatch(prompt, tokens) == Next::exit) return true;
   }
 }
 
 }  // namespace
 
-int run_console(const std::vector<Argument>& args) {
+int run_palvane(const std::vector<Argument>& args) {
   prepare_standard_streams();
   const Options options = parse_options(args);
   int status = 0;
@@ -126,21 +126,21 @@ int run_console(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
-  Session session{shiori,
-                  startup_module_name(options.has_module ? options.module.c_str() : nullptr),
-                  start_folder(), ""};
+  Prompt prompt{shiori, startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                start_folder(), ""};
   // Starting anew would lose input read ahead, or a session's file.
-  if (terminal().edits_lines() && !options.record && !options.replay) session.program = args[0].bytes;
+  if (terminal().edits_lines() && !options.record && !options.replay)
+    prompt.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
-  cmdShioriLoad(session, session.current_module);
+  cmdShioriLoad(prompt, prompt.current_module);
   print_line(kHint);
 
   terminal().set_completion(command_words(), kLoadWord);
-  const bool output_works = prompt_loop(session, typing);
+  const bool output_works = prompt_loop(prompt, typing);
 
-  unload_if_loaded(session);
-  if (!output_works) explain(message(Message::output_gone));
+  unload_if_loaded(prompt);
+  if (!output_works) tell_user(message(Message::output_gone));
   terminal().flush();  // the farewell shows before the pause
   guards.begin_exit();
   if (output_works && !options.replay) Sleep(1000);

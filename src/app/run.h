@@ -7,4 +7,4 @@
 
 // Everything main does, given the command line (the program's name first);
 // returns the exit status.
-int run_console(const std::vector<Argument>& args);
+int run_palvane(const std::vector<Argument>& args);

@@ -12,7 +12,8 @@ void str_split(const std::u16string& ws, const std::u16string& sps,
 }
 
 void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::u16string>& vec) {
-  constexpr std::size_t kLongToken = 1 << 20;  // shorter ones: the line keeps its storage for the next
+  constexpr std::size_t kLongToken =
+      1 << 20;  // shorter ones: the line keeps its storage for the next
   // With a one-unit delimiter the last cut is the last occurrence.
   const std::size_t last =
       ws.size() > kLongToken && sps.size() == 1 ? ws.rfind(sps) : std::u16string::npos;

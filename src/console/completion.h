@@ -1,7 +1,6 @@
 // What Tab completes in a line being edited: a command word at the start of
 // the line, a file name after the command that loads one. Text is bytes in the
 // console's encoding, as file names are on POSIX.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <cstddef>

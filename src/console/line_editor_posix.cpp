@@ -18,9 +18,7 @@ constexpr int kHistorySize = 1000;
 
 // Keys beyond libedit's emacs defaults, as a readline user expects them.
 constexpr const char* kBindings[][2] = {
-    {"^I", "palvane-complete"},
-    {"^R", "em-inc-search-prev"},
-    {"^W", "ed-delete-prev-word"},
+    {"^I", "palvane-complete"},    {"^R", "em-inc-search-prev"}, {"^W", "ed-delete-prev-word"},
     {"^U", "vi-kill-line-prev"},    // to the start of the line, not the whole line
     {"\033[1~", "ed-move-to-beg"},  // Home and End as the Linux console and tmux send them
     {"\033[4~", "ed-move-to-end"},

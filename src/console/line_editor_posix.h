@@ -2,7 +2,6 @@
 // control keys, history kept between runs, Tab completion. Lines are bytes in
 // the locale's encoding, edited character by character. The Windows console
 // edits lines itself.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <histedit.h>

@@ -220,7 +220,8 @@ constexpr Text kTexts[] = {
     {Message::ended_releasing,
      u"palvane: the module ended the process in its exit-time code (static destructors), run as "
      u"it was released, so palvane ends with it",
-     u"palvane: モジュールが解放時の終了処理（静的デストラクタ）の実行中にプロセスを終了させたため、"
+     u"palvane: "
+     u"モジュールが解放時の終了処理（静的デストラクタ）の実行中にプロセスを終了させたため、"
      u"palvane も終了します"},
     {Message::slow_release,
      u"palvane: the module's exit-time code (static destructors), run as it is released, has not "
@@ -234,25 +235,23 @@ constexpr Text kTexts[] = {
      u"palvane: {0} stays in memory after unload, so loading it again runs the same build with its "
      u"static data as it was (a C++ module with unique symbols, such as an inline function's "
      u"static variable: build it with -fno-gnu-unique; or a library that pins itself)",
-     u"palvane: {0} は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データも"
-     u"そのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは "
+     u"palvane: {0} は unload "
+     u"のあともメモリに残っているため、読み込み直しても同じビルドが静的データも"
+     u"そのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ "
+     u"モジュールは "
      u"-fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）"},
-    {Message::restarting,
-     u"palvane: starting palvane anew, so that the new build of {0} runs",
+    {Message::restarting, u"palvane: starting palvane anew, so that the new build of {0} runs",
      u"palvane: {0} の新しいビルドを動かすため、palvane を起動し直します"},
-    {Message::restart_by_hand,
-     u"palvane: to run a new build of {0}, start palvane again",
+    {Message::restart_by_hand, u"palvane: to run a new build of {0}, start palvane again",
      u"palvane: {0} の新しいビルドを動かすには、palvane を起動し直してください"},
     {Message::answer_out_of_memory,
      u"palvane: {0}: not enough memory for the request or its answer, so the answer is err",
      u"palvane: {0}: リクエストか応答のためのメモリが足りないため、応答は err になりました"},
     {Message::cannot_read, u"palvane: cannot read {0}", u"palvane: {0} を読めません"},
     {Message::cannot_write, u"palvane: cannot write {0}", u"palvane: {0} に書き込めません"},
-    {Message::session_not_written,
-     u"palvane: cannot write {0}: {1}",
+    {Message::session_not_written, u"palvane: cannot write {0}: {1}",
      u"palvane: {0} に書き込めません: {1}"},
-    {Message::record_not_written,
-     u"palvane: cannot write the record {0}: {1}",
+    {Message::record_not_written, u"palvane: cannot write the record {0}: {1}",
      u"palvane: 記録 {0} に書き込めません: {1}"},
     {Message::session_line_too_long,
      u"palvane: {0} holds a line too long to read, so it is no session to check",
@@ -282,7 +281,8 @@ constexpr Text kTexts[] = {
      u"palvane: モジュールの unload が終わりません。実行中のまま終了するため、保存内容が不完全な"
      u"おそれがあります"},
     {Message::output_gone,
-     u"palvane: standard output cannot be written any more: the module was unloaded and palvane ended",
+     u"palvane: standard output cannot be written any more: the module was unloaded and palvane "
+     u"ended",
      u"palvane: 標準出力に書き込めなくなったため、モジュールを unload して終了しました"},
     {Message::check_timed_out, u"palvane: {0}: timed out after {1} s",
      u"palvane: {0}: {1} 秒で時間切れになりました"},
@@ -380,4 +380,4 @@ std::u16string quoted_name(const std::string& bytes) {
   return shown;
 }
 
-void explain(std::u16string_view text) { error_terminal().write_line(text); }
+void tell_user(std::u16string_view text) { error_terminal().write_line(text); }

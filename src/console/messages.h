@@ -2,7 +2,6 @@
 // line on standard error, and the usage, in Japanese where the user's
 // language is Japanese and in English otherwise. Standard output carries only
 // the usage, for --help.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <initializer_list>
@@ -68,11 +67,11 @@ enum class Message {
   // Exit-time code: releasing the library, or the process ending.
   crashed_releasing,  // the cause follows it
   ended_releasing,
-  slow_release,  // {0} seconds
-  crashed_at_exit,  // the cause follows it
-  module_stayed,    // {0} the module's path
-  restarting,       // {0} the module's path
-  restart_by_hand,  // {0} the module's path
+  slow_release,          // {0} seconds
+  crashed_at_exit,       // the cause follows it
+  module_stayed,         // {0} the module's path
+  restarting,            // {0} the module's path
+  restart_by_hand,       // {0} the module's path
   answer_out_of_memory,  // {0} the request's ID
   // Session files: {0} the file.
   cannot_read,
@@ -83,10 +82,10 @@ enum class Message {
   session_not_a_session,  // {0} the file, which --update leaves as it is
   link_left_out,          // {0} the link, which a scratch copy leaves out
   // The ways out.
-  ending_waiting,       // {0} seconds
+  ending_waiting,  // {0} seconds
   ending_not_unloaded,
   ending_at_once,
-  ending_waiting_unload,     // {0} seconds
+  ending_waiting_unload,  // {0} seconds
   ending_unload_unfinished,
   output_gone,
   // Checking sessions: {0} the session file.
@@ -124,4 +123,4 @@ std::u16string quoted_name(const std::string& bytes);
 
 // Writes `text` as one line on standard error; lines from several threads
 // (the prompt, the call watcher, control events) do not mix.
-void explain(std::u16string_view text);
+void tell_user(std::u16string_view text);

@@ -4,7 +4,6 @@
 // that the handler only writes; the process then ends as it would have
 // without it, with the same status, and what palvane printed is written
 // first.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <string_view>

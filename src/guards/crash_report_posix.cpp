@@ -61,7 +61,8 @@ void report_exit(int status) {
   char* p = text + sizeof text;
   *--p = '\0';
   *--p = ')';
-  unsigned magnitude = status < 0 ? 0u - static_cast<unsigned>(status) : static_cast<unsigned>(status);
+  unsigned magnitude =
+      status < 0 ? 0u - static_cast<unsigned>(status) : static_cast<unsigned>(status);
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <chrono>
 
-#include "guards/crash_report.h"
 #include "console/messages.h"
 #include "console/terminal.h"
+#include "guards/crash_report.h"
 #include "text/text.h"
 
 namespace {
@@ -31,9 +31,9 @@ bool wait_for_unload(CShiori& host, bool close) {
     host.unload();
     return true;
   }
-  explain(message(Message::ending_waiting_unload, {decimal(kCallWait.count())}));
+  tell_user(message(Message::ending_waiting_unload, {decimal(kCallWait.count())}));
   if (host.unload_within(kCallWait)) return true;
-  explain(message(Message::ending_unload_unfinished));
+  tell_user(message(Message::ending_unload_unfinished));
   return false;
 }
 
@@ -45,20 +45,20 @@ bool unload_for_ending(CShiori& host, bool close, bool first) {
   if (host.unload_within(std::chrono::milliseconds(0))) return first;
   if (host.unload_running()) return !wait_for_unload(host, close) || first;
   if (!first) {
-    if (!close) explain(message(Message::ending_at_once));
+    if (!close) tell_user(message(Message::ending_at_once));
     return true;
   }
   if (close) {
     host.unload();
     return true;
   }
-  explain(message(Message::ending_waiting, {decimal(kCallWait.count())}));
+  tell_user(message(Message::ending_waiting, {decimal(kCallWait.count())}));
   if (host.unload_within(kCallWait)) return true;
   // The wait may have ended as the call returned and an unload began.
   if (host.unload_running()) {
     wait_for_unload(host, close);
   } else {
-    explain(message(Message::ending_not_unloaded));
+    tell_user(message(Message::ending_not_unloaded));
   }
   return true;
 }

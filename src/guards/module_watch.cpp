@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/files.h"
-#include "guards/crash_report.h"
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "encoding/encoding.h"
+#include "guards/crash_report.h"
+#include "platform/files.h"
 #include "text/text.h"
 
 namespace {
@@ -147,7 +147,7 @@ class SlowCallWatcher {
       }
       if (told || Clock::now() - since < kSlow) continue;
       told = true;
-      explain(details_.slow(kSlowCallSeconds));
+      tell_user(details_.slow(kSlowCallSeconds));
       write_call_note(details_);
     }
   }
@@ -158,10 +158,11 @@ class SlowCallWatcher {
   std::atomic<unsigned long> calls_{0};  // begun so far
   std::atomic<bool> active_{false};
   CallDetails details_;  // written under the lock
-  std::thread thread_;  // last: it starts once the rest is ready
+  std::thread thread_;   // last: it starts once the rest is ready
 };
 
-ModuleWatch::ModuleWatch(CShiori& host) : host_(host), watcher_(std::make_unique<SlowCallWatcher>()) {
+ModuleWatch::ModuleWatch(CShiori& host)
+    : host_(host), watcher_(std::make_unique<SlowCallWatcher>()) {
   install_crash_report();
   SlowCallWatcher& watcher = *watcher_;
   host_.set_call_watcher([&watcher](const ModuleCall* call) {

@@ -1,7 +1,6 @@
 // Why a module did not load, in the terms of the person who built it. The
 // system's own answer (GetLastError, dlerror) is read first, so ask right after
 // LoadLibraryA failed, before anything else touches the loader.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <string>

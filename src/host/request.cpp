@@ -49,21 +49,21 @@ bool append_id(Charset charset, const char* id, std::string& out) {
 
 }  // namespace
 
-Answer CShiori::ask(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef) {
+Answer CShiori::ask(bool get, const char* id, const std::vector<std::u16string>& references) {
   Lock lock(mutex_);
   try {
-    return guarded_exchange(compose(getflg, strID, vecRef));
+    return guarded_exchange(compose(get, id, references));
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
 }
 
-Answer CShiori::ask(bool getflg, const char* strID, std::vector<std::u16string>&& vecRef) {
+Answer CShiori::ask(bool get, const char* id, std::vector<std::u16string>&& references) {
   Lock lock(mutex_);
   try {
-    std::string bytes = compose(getflg, strID, vecRef);
+    std::string bytes = compose(get, id, references);
     // Short ones keep their storage for the caller's next use.
-    for (std::u16string& ref : vecRef) {
+    for (std::u16string& ref : references) {
       if (ref.size() > kLargeText) std::u16string().swap(ref);
     }
     return guarded_exchange(std::move(bytes));
@@ -72,10 +72,10 @@ Answer CShiori::ask(bool getflg, const char* strID, std::vector<std::u16string>&
   }
 }
 
-Answer CShiori::ask(const char16_t* ps) {
+Answer CShiori::ask(const char16_t* text) {
   Lock lock(mutex_);
   try {
-    return guarded_exchange(encode(charset_, ps));
+    return guarded_exchange(encode(charset_, text));
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -105,27 +105,27 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
 
 std::u16string CShiori::request(const char16_t* ps) { return ask(ps).text; }
 
-std::string CShiori::compose(bool getflg, const char* strID,
-                             const std::vector<std::u16string>& vecRef) {
+std::string CShiori::compose(bool get, const char* id,
+                             const std::vector<std::u16string>& references) {
   const Charset charset = charset_;
-  std::size_t size = 128 + 24 * vecRef.size();  // the fixed lines and each Reference's name
-  for (const std::u16string& ref : vecRef) size += ref.size();
-  std::string text;
-  text.reserve(size);  // enough for ASCII, which most requests are
-  text += getflg ? "GET" : "NOTIFY";
-  text += " SHIORI/3.0\r\nCharset: ";
-  append_in(charset, charset_name(charset), text);
-  text += "\r\nSecurityLevel: local\r\nID: ";
+  std::size_t size = 128 + 24 * references.size();  // the fixed lines and each Reference's name
+  for (const std::u16string& ref : references) size += ref.size();
+  std::string out;
+  out.reserve(size);  // enough for ASCII, which most requests are
+  out += get ? "GET" : "NOTIFY";
+  out += " SHIORI/3.0\r\nCharset: ";
+  append_in(charset, charset_name(charset), out);
+  out += "\r\nSecurityLevel: local\r\nID: ";
   // A NUL ends the request text, and so what is sent, where it stands.
-  if (!append_id(charset, strID, text)) return text;
-  for (std::size_t n = 0; n < vecRef.size(); ++n) {
-    text += "\r\nReference";
-    text += std::to_string(n);
-    text += ": ";
-    if (!append_in(charset, vecRef[n], text)) return text;
+  if (!append_id(charset, id, out)) return out;
+  for (std::size_t n = 0; n < references.size(); ++n) {
+    out += "\r\nReference";
+    out += std::to_string(n);
+    out += ": ";
+    if (!append_in(charset, references[n], out)) return out;
   }
-  text += "\r\nSender: ";
-  if (!append_in(charset, sender_, text)) return text;
-  text += "\r\n\r\n";
-  return text;
+  out += "\r\nSender: ";
+  if (!append_in(charset, sender_, out)) return out;
+  out += "\r\n\r\n";
+  return out;
 }

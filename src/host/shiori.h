@@ -1,7 +1,6 @@
 // CShiori: the module host. It holds at most one SHIORI module, composes
 // SHIORI/3.0 requests, hands them over in global memory and reads the answers.
-// Naming: CShiori and its operations keep their established names; what is
-// new is snake_case, and data members end in "_".
+// Naming: CShiori and its operations keep their established names.
 #pragma once
 
 #include <atomic>
@@ -125,13 +124,13 @@ class CShiori {
   // lock, so that a control event can tell it from a stuck request.
   bool unload_running() const { return unload_running_; }
 
-  // Composing forms: GET when `getflg`, NOTIFY otherwise.
-  Answer ask(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  // Composing forms: GET when `get`, NOTIFY otherwise.
+  Answer ask(bool get, const char* id, const std::vector<std::u16string>& references);
   // The same, freeing the References once composed, so that a large one is
   // not held through the module's call.
-  Answer ask(bool getflg, const char* strID, std::vector<std::u16string>&& vecRef);
-  // Exchange form: `ps` is the whole request text.
-  Answer ask(const char16_t* ps);
+  Answer ask(bool get, const char* id, std::vector<std::u16string>&& references);
+  // Exchange form: `text` is the whole request text.
+  Answer ask(const char16_t* text);
 
   // ask's forms for the answer's text alone.
   std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
@@ -164,7 +163,7 @@ class CShiori {
   struct Returned;  // what the module's request handed back
 
   // The request's bytes in the current charset, composed without a wide copy.
-  std::string compose(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
+  std::string compose(bool get, const char* id, const std::vector<std::u16string>& references);
   // "err" at once when there is no module to call.
   Answer guarded_exchange(std::string bytes);
   Answer exchange(std::string bytes);

@@ -301,7 +301,7 @@ Road road_of(UINT code_page) {
 template <typename Unit>
 int text_length(const Unit* text) {
   const std::size_t n = std::char_traits<Unit>::length(text);  // strlen for bytes
-  return n >= INT_MAX ? -1 : static_cast<int>(n + 1);  // the NUL counts
+  return n >= INT_MAX ? -1 : static_cast<int>(n + 1);          // the NUL counts
 }
 
 // The checks Windows makes of every call before converting anything.

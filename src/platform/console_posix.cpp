@@ -1,11 +1,11 @@
 // Console control events on POSIX. The signals that end a console program
 // stand for the Windows events: SIGINT is Ctrl+C, SIGQUIT (Ctrl+\)
 // Ctrl+Break, SIGTERM the system asking the program to end (shutdown),
-// SIGHUP, what a closing terminal sends, the close event. A thread of its own waits for them, and each event runs the
-// handlers on a fresh thread, as Windows does: module code never runs inside
-// a signal handler, and a second Ctrl+C reaches the handlers while the first
-// is still at work. When no handler takes the event, or for the close event
-// whatever they answer, the process ends by the signal, as it would have.
+// SIGHUP, what a closing terminal sends, the close event. A thread of its own waits for them, and
+// each event runs the handlers on a fresh thread, as Windows does: module code never runs inside a
+// signal handler, and a second Ctrl+C reaches the handlers while the first is still at work. When
+// no handler takes the event, or for the close event whatever they answer, the process ends by the
+// signal, as it would have.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::wstring widened(const char* ascii) { return std::wstring(ascii, ascii + std::char_traits<char>::length(ascii)); }
+std::wstring widened(const char* ascii) {
+  return std::wstring(ascii, ascii + std::char_traits<char>::length(ascii));
+}
 
 }  // namespace
 

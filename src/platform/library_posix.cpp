@@ -21,9 +21,7 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   return proc;
 }
 
-BOOL FreeLibrary(HMODULE hLibModule) {
-  return hLibModule != nullptr && dlclose(hLibModule) == 0;
-}
+BOOL FreeLibrary(HMODULE hLibModule) { return hLibModule != nullptr && dlclose(hLibModule) == 0; }
 
 HMODULE GetModuleHandleA(LPCSTR lpModuleName) {
   if (lpModuleName == nullptr) return nullptr;

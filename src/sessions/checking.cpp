@@ -7,16 +7,16 @@
 #include <optional>
 #include <set>
 
-#include "sessions/diff.h"
-#include "sessions/junit.h"
-#include "sessions/scratch.h"
-#include "sessions/stable.h"
+#include "console/messages.h"
+#include "console/terminal.h"
 #include "guards/module_watch.h"
 #include "platform/files.h"
 #include "sessions/children.h"
-#include "console/messages.h"
+#include "sessions/diff.h"
+#include "sessions/junit.h"
+#include "sessions/scratch.h"
 #include "sessions/session_file.h"
-#include "console/terminal.h"
+#include "sessions/stable.h"
 #include "text/text.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +32,8 @@ struct Checked {
 };
 
 bool ends_with(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // In a folder, the session files are the ".txt" files, less hidden ones
@@ -76,7 +77,7 @@ bool session_names(const std::vector<fs::path>& names, std::vector<fs::path>& fi
       cannot_read(name);
       ok = false;
     } else if (found.empty()) {
-      explain(message(Message::check_no_session_in, {quoted_path(name)}));
+      tell_user(message(Message::check_no_session_in, {quoted_path(name)}));
       ok = false;
     }
     files.insert(files.end(), found.begin(), found.end());
@@ -86,7 +87,8 @@ bool session_names(const std::vector<fs::path>& names, std::vector<fs::path>& fi
 
 // The I-th of N shares: every N-th file from the I-th, so that each share
 // stays the same while the files do.
-std::vector<fs::path> share_of(const std::vector<fs::path>& files, unsigned shard, unsigned shards) {
+std::vector<fs::path> share_of(const std::vector<fs::path>& files, unsigned shard,
+                               unsigned shards) {
   if (shards <= 1) return files;
   std::vector<fs::path> share;
   for (std::size_t i = shard - 1; i < files.size(); i += shards) share.push_back(files[i]);
@@ -142,7 +144,7 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
     std::vector<fs::path> left_out;
     if (copy_folder(folder, copy, run.scratch.path(), left_out, error)) folder = copy;
     for (const fs::path& link : left_out) {
-      if (told.insert(link).second) explain(message(Message::link_left_out, {quoted_path(link)}));
+      if (told.insert(link).second) tell_user(message(Message::link_left_out, {quoted_path(link)}));
     }
   }
   if (error) {
@@ -155,7 +157,8 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
     args.push_back("--");
     args.push_back(*options.module);
   }
-  if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable, call_note(run))) {
+  if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable,
+                       call_note(run))) {
     run.trouble = message(Message::check_cannot_start);
     return false;
   }
@@ -188,12 +191,14 @@ std::optional<std::u16string> ending_text(const Run& run) {
       return message(Message::check_crashed, {name, widen(code)});
     }
     case Child::Ending::signal:
-      return message(Message::check_signalled, {name, decimal(static_cast<long long>(child.code()))});
+      return message(Message::check_signalled,
+                     {name, decimal(static_cast<long long>(child.code()))});
     case Child::Ending::status:
       break;
   }
   if (child.code() == 0) return std::nullopt;
-  return message(Message::check_ended_status, {name, decimal(static_cast<long long>(child.code()))});
+  return message(Message::check_ended_status,
+                 {name, decimal(static_cast<long long>(child.code()))});
 }
 
 // The note on line `number` of file `name` when it is a pattern that cannot
@@ -247,7 +252,8 @@ std::u16string first_difference(const std::vector<ExpectedLine>& expected, const
     if (edit != Edit::same) {
       std::u16string line = edit == Edit::removed ? u"-" + expected[e].text() : u"+" + actual[a];
       if (line.size() > kShown) line = line.substr(0, kShown) + u"…";
-      return message(Message::check_first_difference, {decimal(static_cast<long long>(e + 1)), line});
+      return message(Message::check_first_difference,
+                     {decimal(static_cast<long long>(e + 1)), line});
     }
     ++e;
     ++a;
@@ -262,14 +268,15 @@ void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual
                   const std::vector<Edit>& edits, const std::u16string& errors,
                   const std::vector<std::u16string>& notes, CaseReport& report) {
   Lines diff{u"--- expected", u"+++ actual"};
-  for (std::u16string& line : unified_diff(expected, actual, edits)) diff.push_back(std::move(line));
+  for (std::u16string& line : unified_diff(expected, actual, edits))
+    diff.push_back(std::move(line));
   print_line(u"FAIL " + report.name);
   for (const std::u16string& line : diff) {
     print_line(line);
     report.failure += line + u"\n";
   }
   error_terminal().write(errors);
-  for (const std::u16string& note : notes) explain(note);
+  for (const std::u16string& note : notes) tell_user(note);
   report.message = first_difference(expected, actual, edits);
 }
 
@@ -296,7 +303,8 @@ void finish_run(const CheckOptions& options, Run& run) {
   for (const std::u16string& note : notes) report.errors += note + u"\n";
   // A pattern that cannot be used still matches its own text: only said.
   const bool ran_through = !run.trouble && !run.timed_out && run.child.ended_well();
-  report.passed = ran_through && std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
+  report.passed = ran_through &&
+                  std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
   if (report.passed) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
@@ -305,17 +313,17 @@ void finish_run(const CheckOptions& options, Run& run) {
   show_failure(expected, actual, edits, errors, notes, report);
   if (options.keep && run.scratch.ok()) {
     run.scratch.keep();
-    explain(message(Message::check_kept, {report.name, shown_path(run.scratch.path())}));
+    tell_user(message(Message::check_kept, {report.name, shown_path(run.scratch.path())}));
   }
   // A run cut short is no new expectation.
   if (!options.update || !ran_through) return;
   if (!is_session) {
-    explain(message(Message::session_not_a_session, {quoted_path(checked.name)}));
+    tell_user(message(Message::session_not_a_session, {quoted_path(checked.name)}));
     return;
   }
   checked.expected.lines = stable_lines(updated_lines(expected, actual, edits));
   if (write_session_file(checked.name, checked.expected)) {
-    explain(message(Message::check_updated, {quoted_path(checked.name)}));
+    tell_user(message(Message::check_updated, {quoted_path(checked.name)}));
   } else {
     checked.unwritten = true;
   }
@@ -396,7 +404,7 @@ int run_checks(const CheckOptions& options) {
     print_line(decimal(static_cast<long long>(passed)) + u" passed, " +
                decimal(static_cast<long long>(failed)) + u" failed");
   } else {
-    explain(message(Message::check_interrupted, {decimal(static_cast<long long>(not_run))}));
+    tell_user(message(Message::check_interrupted, {decimal(static_cast<long long>(not_run))}));
   }
   terminal().flush();
 

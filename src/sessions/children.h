@@ -1,7 +1,6 @@
 // What checking needs from the system: this program started again for one
 // session, and the ending signals taken over while the sessions run (they
 // are waited for together with the children).
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <chrono>
@@ -36,8 +35,8 @@ class Child {
   // False when it could not be started. The environment variable `name`
   // (ASCII) holds `value` for it.
   bool start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
-             const std::filesystem::path& out, const std::filesystem::path& err,
-             const char* name, const std::filesystem::path& value);
+             const std::filesystem::path& out, const std::filesystem::path& err, const char* name,
+             const std::filesystem::path& value);
   bool running() const { return running_; }
   // Once it ended: how. A crash ends it with a signal on POSIX, with an
   // exception code for its exit code on Windows.
@@ -67,4 +66,5 @@ class Child {
 
 // Waits until one of `children` has ended, an ending signal has come, or
 // `until` has passed, whichever is first.
-void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until);
+void wait_for_children(const std::vector<Child*>& children,
+                       std::chrono::steady_clock::time_point until);

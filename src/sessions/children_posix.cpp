@@ -9,9 +9,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 
 #include "sessions/children.h"
 
@@ -84,10 +84,10 @@ bool prepare(Spawn& spawn, const std::filesystem::path& folder, const std::files
   return posix_spawnattr_setsigmask(&spawn.attributes, &none) == 0 &&
          posix_spawnattr_setsigdefault(&spawn.attributes, &defaults) == 0 &&
          posix_spawnattr_setpgroup(&spawn.attributes, 0) == 0 &&
-         posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+         posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETSIGMASK |
+                                                         POSIX_SPAWN_SETSIGDEF |
                                                          POSIX_SPAWN_SETPGROUP) == 0;
 }
-
 
 }  // namespace
 
@@ -102,9 +102,10 @@ EndingSignals::~EndingSignals() { pthread_sigmask(SIG_SETMASK, &g_saved_mask, nu
 
 int ending_signal() { return g_ending.load(); }
 
-bool Child::start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
-                  const std::filesystem::path& out, const std::filesystem::path& err,
-                  const char* name, const std::filesystem::path& value) {
+bool Child::start(const std::vector<std::filesystem::path>& args,
+                  const std::filesystem::path& folder, const std::filesystem::path& out,
+                  const std::filesystem::path& err, const char* name,
+                  const std::filesystem::path& value) {
   const std::string program = self_path();
   if (program.empty()) return false;
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -118,7 +119,8 @@ bool Child::start(const std::vector<std::filesystem::path>& args, const std::fil
   Spawn spawn;
   if (!prepare(spawn, folder, out, err)) return false;
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &spawn.actions, &spawn.attributes, argv.data(), envp.data()) != 0)
+  if (posix_spawn(&pid, program.c_str(), &spawn.actions, &spawn.attributes, argv.data(),
+                  envp.data()) != 0)
     return false;
   pid_ = pid;
   running_ = true;
@@ -131,7 +133,8 @@ bool Child::ended() {
   // another until it is reaped, so what it started and left behind can go
   // with it first.
   siginfo_t info{};
-  if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
+  if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+      info.si_pid == 0)
     return false;
   end();
   return true;
@@ -149,7 +152,8 @@ void Child::end() {
   code_ = done < 0 ? 255 : WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until) {
+void wait_for_children(const std::vector<Child*>& children,
+                       std::chrono::steady_clock::time_point until) {
   const sigset_t set = waited_set();
   while (g_ending.load() == 0) {
     for (Child* child : children) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cwchar>
 #include <string_view>
-#include <io.h>
 
 #include "sessions/children.h"
 
@@ -54,7 +53,8 @@ std::wstring wide_name(std::string_view ascii) { return std::wstring(ascii.begin
 std::wstring environment_with(const std::wstring& name, const std::wstring& value) {
   std::wstring block;
   wchar_t* strings = GetEnvironmentStringsW();
-  for (const wchar_t* entry = strings; entry != nullptr && *entry != L'\0'; entry += wcslen(entry) + 1) {
+  for (const wchar_t* entry = strings; entry != nullptr && *entry != L'\0';
+       entry += wcslen(entry) + 1) {
     const std::wstring_view text(entry);
     if (text.size() > name.size() && text[name.size()] == L'=' &&
         _wcsnicmp(entry, name.c_str(), name.size()) == 0)
@@ -96,9 +96,10 @@ EndingSignals::~EndingSignals() { SetEvent(g_done); }
 
 int ending_signal() { return g_ending.load(); }
 
-bool Child::start(const std::vector<std::filesystem::path>& args, const std::filesystem::path& folder,
-                  const std::filesystem::path& out, const std::filesystem::path& err,
-                  const char* name, const std::filesystem::path& value) {
+bool Child::start(const std::vector<std::filesystem::path>& args,
+                  const std::filesystem::path& folder, const std::filesystem::path& out,
+                  const std::filesystem::path& err, const char* name,
+                  const std::filesystem::path& value) {
   wchar_t program[MAX_PATH * 4];
   const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH * 4);
   if (length == 0 || length >= MAX_PATH * 4) return false;
@@ -126,9 +127,9 @@ bool Child::start(const std::vector<std::filesystem::path>& args, const std::fil
   job_ = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  if (job_ != nullptr && (!SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits,
-                                                    sizeof limits) ||
-                          !AssignProcessToJobObject(job_, process.hProcess))) {
+  if (job_ != nullptr &&
+      (!SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+       !AssignProcessToJobObject(job_, process.hProcess))) {
     CloseHandle(job_);
     job_ = nullptr;
   }
@@ -162,7 +163,8 @@ void Child::end() {
   running_ = false;
 }
 
-void wait_for_children(const std::vector<Child*>& children, std::chrono::steady_clock::time_point until) {
+void wait_for_children(const std::vector<Child*>& children,
+                       std::chrono::steady_clock::time_point until) {
   while (g_ending.load() == 0) {
     std::vector<HANDLE> handles{g_wake};
     for (Child* child : children) {

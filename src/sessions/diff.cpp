@@ -61,8 +61,12 @@ class Sameness {
 class LinearDiff {
  public:
   LinearDiff(Index n, Index m, Sameness& same)
-      : same_(same), removed_(n, false), added_(m, false),
-        forward_(n + m + 3), backward_(n + m + 3), offset_(m + 1) {
+      : same_(same),
+        removed_(n, false),
+        added_(m, false),
+        forward_(n + m + 3),
+        backward_(n + m + 3),
+        offset_(m + 1) {
     for (Index diagonals = n + m + 3; diagonals != 0; diagonals >>= 2) too_expensive_ <<= 1;
     too_expensive_ = std::max<Index>(too_expensive_, 256);
   }
@@ -138,8 +142,14 @@ class LinearDiff {
     fd(fmid) = b.xoff;
     bd(bmid) = b.xlim;
     for (Index c = 1;; ++c) {
-      if (fmin > dmin) fd(--fmin - 1) = -1; else ++fmin;
-      if (fmax < dmax) fd(++fmax + 1) = -1; else --fmax;
+      if (fmin > dmin)
+        fd(--fmin - 1) = -1;
+      else
+        ++fmin;
+      if (fmax < dmax)
+        fd(++fmax + 1) = -1;
+      else
+        --fmax;
       for (Index k = fmax; k >= fmin; k -= 2) {
         const Index lo = fd(k - 1), hi = fd(k + 1);
         Index x = lo >= hi ? lo + 1 : hi, y = x - k;
@@ -147,8 +157,14 @@ class LinearDiff {
         fd(k) = x;
         if (odd && bmin <= k && k <= bmax && bd(k) <= x) return {x, y, true, true};
       }
-      if (bmin > dmin) bd(--bmin - 1) = kFar; else ++bmin;
-      if (bmax < dmax) bd(++bmax + 1) = kFar; else --bmax;
+      if (bmin > dmin)
+        bd(--bmin - 1) = kFar;
+      else
+        ++bmin;
+      if (bmax < dmax)
+        bd(++bmax + 1) = kFar;
+      else
+        --bmax;
       for (Index k = bmax; k >= bmin; k -= 2) {
         const Index lo = bd(k - 1), hi = bd(k + 1);
         Index x = lo < hi ? lo : hi - 1, y = x - k;

@@ -1,6 +1,5 @@
 // Expected lines against actual ones: the shortest edit between them, shown
 // as a unified diff, or taken as the new expectation.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <vector>

@@ -7,19 +7,32 @@
 namespace {
 
 // XML 1.0 allows tab, LF, CR and the characters from U+0020 on (less two).
-bool xml_allows(char16_t c) { return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == 9 || c == 10 || c == 13; }
+bool xml_allows(char16_t c) {
+  return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == 9 || c == 10 || c == 13;
+}
 
 std::string escaped(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (const char16_t c : text) {
     switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'"': out += u"&quot;"; break;
-      case u'\r': out += u"&#13;"; break;  // a bare CR would be read as a line end
-      default: out += xml_allows(c) ? c : u'\uFFFD';
+      case u'&':
+        out += u"&amp;";
+        break;
+      case u'<':
+        out += u"&lt;";
+        break;
+      case u'>':
+        out += u"&gt;";
+        break;
+      case u'"':
+        out += u"&quot;";
+        break;
+      case u'\r':
+        out += u"&#13;";
+        break;  // a bare CR would be read as a line end
+      default:
+        out += xml_allows(c) ? c : u'\uFFFD';
     }
   }
   return utf8_bytes(out);  // lone surrogates become U+FFFD there
@@ -59,7 +72,8 @@ std::string junit_xml(const std::vector<CaseReport>& cases) {
     if (c.skipped) {
       xml += "      <skipped message=\"not run\"/>\n";
     } else if (!c.passed) {
-      xml += "      <failure message=\"" + escaped(c.message) + "\">" + escaped(c.failure) + "</failure>\n";
+      xml += "      <failure message=\"" + escaped(c.message) + "\">" + escaped(c.failure) +
+             "</failure>\n";
     }
     if (!c.errors.empty()) xml += "      <system-err>" + escaped(c.errors) + "</system-err>\n";
     xml += "    </testcase>\n";

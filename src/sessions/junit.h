@@ -1,12 +1,11 @@
 // The JUnit XML report that CI services show: one test case per session file.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct CaseReport {
-  std::u16string name;     // the session file, as given
+  std::u16string name;  // the session file, as given
   double seconds = 0;
   bool passed = false;
   std::u16string failure;  // what differs, when it did not pass

@@ -61,7 +61,6 @@ bool glob_matches(std::u16string_view glob, std::u16string_view text) {
   return g == glob.size();
 }
 
-
 // The pattern's size with each counted repeat expanded, as the regex library
 // builds it, and how deep its groups nest; both only as far as the limits,
 // which is all the checks need. Over-counts where unsure.
@@ -82,7 +81,8 @@ bool huge_number_at(std::u16string_view s, std::size_t i) {
 // The number in `s` from `i`, stopping at `cap`; `i` moves past its digits.
 std::size_t number_at(std::u16string_view s, std::size_t& i, std::size_t cap) {
   std::size_t n = 0;
-  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) n = std::min(cap, n * 10 + (s[i] - u'0'));
+  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i)
+    n = std::min(cap, n * 10 + (s[i] - u'0'));
   return n;
 }
 
@@ -137,8 +137,9 @@ Shape shape_of(std::u16string_view s) {
       atom(groups.back().last + 1);  // built as the atom and a starred copy
     } else if (c == u'{') {
       const std::size_t comma = s.find_first_not_of(u"0123456789", i + 1);
-      shape.huge_number |= huge_number_at(s, i + 1) ||
-                           (comma != std::u16string_view::npos && s[comma] == u',' && huge_number_at(s, comma + 1));
+      shape.huge_number |=
+          huge_number_at(s, i + 1) ||
+          (comma != std::u16string_view::npos && s[comma] == u',' && huge_number_at(s, comma + 1));
       const std::optional<std::size_t> copies = repeat_at(s, i);
       if (copies) {
         groups.back().size += groups.back().last * (*copies - 1) + 1;
@@ -165,8 +166,8 @@ std::u16string literal_prefix(std::u16string_view s) {
   if (s.find(u'|') != std::u16string_view::npos) return {};
   const std::size_t end = s.find_first_of(kSpecial);
   std::u16string prefix(s.substr(0, end));
-  if (end != std::u16string_view::npos && std::u16string_view(u"?*+{").find(s[end]) != std::u16string_view::npos &&
-      !prefix.empty()) {
+  if (end != std::u16string_view::npos &&
+      std::u16string_view(u"?*+{").find(s[end]) != std::u16string_view::npos && !prefix.empty()) {
     prefix.pop_back();
     if (!prefix.empty() && is_high_surrogate(prefix.back())) prefix.pop_back();
   }
@@ -243,8 +244,8 @@ bool ExpectedLine::matches(std::u16string_view actual) const {
 bool ExpectedLine::matches(const ActualLine& actual, std::uint64_t& budget) const {
   if (actual.text() == text_) return true;
   if (kind_ == Kind::escaped) return actual.text() == glob_;
-  if (kind_ == Kind::plain || (kind_ == Kind::regex && !regex_) || !starts_with(actual.text(), prefix_) ||
-      !ends_with(actual.text(), suffix_))
+  if (kind_ == Kind::plain || (kind_ == Kind::regex && !regex_) ||
+      !starts_with(actual.text(), prefix_) || !ends_with(actual.text(), suffix_))
     return false;
   const std::uint64_t work = static_cast<std::uint64_t>(size_) * (actual.text().size() + 1);
   if (work > budget) return false;

@@ -5,7 +5,6 @@
 // else is special (module text is full of backslashes). One ending in " (esc)"
 // holds escaped characters (see check/session.h) and matches the line they
 // stand for.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +69,6 @@ class ExpectedLine {
   std::u16string glob_;  // also an escaped line's canonical form
   std::optional<std::wregex> regex_;
   std::u16string prefix_, suffix_;  // every line the pattern matches has them
-  std::size_t size_ = 0;   // the pattern's size with repeats expanded
+  std::size_t size_ = 0;            // the pattern's size with repeats expanded
   PatternProblem problem_ = PatternProblem::none;
 };

@@ -1,6 +1,5 @@
 // A folder of our own under the system's temporary folder, removed with
 // everything in it when the object goes.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,4 @@
 // A session file: what palvane printed, each typed line after its prompt ">".
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <cstddef>

@@ -6,10 +6,10 @@
 #include <new>
 #include <random>
 
-#include "platform/files.h"
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "encoding/encoding.h"
+#include "platform/files.h"
 #include "text/text.h"
 #ifndef _WIN32
 #include "text/iconv_posix.h"
@@ -136,7 +136,8 @@ bool write_atomically(const fs::path& path, std::string_view bytes, std::error_c
     error = last_error();
     return false;
   }
-  if (write_and_close(std::move(file), bytes, true, error) && put_in_place(place, error)) return true;
+  if (write_and_close(std::move(file), bytes, true, error) && put_in_place(place, error))
+    return true;
   std::error_code ignored;
   fs::remove(place.temporary, ignored);
   return false;
@@ -175,11 +176,11 @@ std::u16string shown_path(const fs::path& path) { return shown_native(path.nativ
 std::u16string quoted_path(const fs::path& path) { return quoted_native(path.native()); }
 
 void cannot_read(const fs::path& path) {
-  explain(message(Message::cannot_read, {quoted_path(path)}));
+  tell_user(message(Message::cannot_read, {quoted_path(path)}));
 }
 
 void cannot_write(const fs::path& path) {
-  explain(message(Message::cannot_write, {quoted_path(path)}));
+  tell_user(message(Message::cannot_write, {quoted_path(path)}));
 }
 
 bool read_file(const fs::path& path, std::string& bytes) {
@@ -214,7 +215,7 @@ bool read_session_file(const fs::path& path, SessionFile& session) {
   } catch (const std::bad_alloc&) {
   }
   session.lines = Lines();
-  explain(message(Message::session_line_too_long, {quoted_path(path)}));
+  tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
   return false;
 }
 
@@ -242,7 +243,8 @@ WritePlace write_place(const fs::path& given) {
     if (!ignored) place.path = resolved;
   }
   const fs::file_status status = fs::status(place.path, ignored);
-  if (!fs::exists(status) || fs::is_regular_file(status)) place.temporary = temporary_beside(place.path);
+  if (!fs::exists(status) || fs::is_regular_file(status))
+    place.temporary = temporary_beside(place.path);
   return place;
 }
 
@@ -256,7 +258,7 @@ bool put_in_place(const WritePlace& place, std::error_code& error) {
 bool write_file_atomically(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   if (write_atomically(path, bytes, error)) return true;
-  explain(
+  tell_user(
       message(Message::session_not_written, {quoted_path(path), console_text(error.message())}));
   return false;
 }

@@ -1,7 +1,6 @@
 // Lines that differ from run to run however sound the module, written as
 // patterns in session files so that a recording checks again: the trace's
 // time and size line.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include "sessions/session.h"

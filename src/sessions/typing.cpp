@@ -62,12 +62,12 @@ bool Typing::finish() {
 
 void refuse_line(std::u16string& line, std::size_t longest) {
   std::u16string().swap(line);
-  explain(message(Message::line_refused, {decimal(static_cast<long long>(longest >> 20))}));
+  tell_user(message(Message::line_refused, {decimal(static_cast<long long>(longest >> 20))}));
 }
 
 void Typing::record_failed(const std::string& why) {
   record_failed_ = true;
-  explain(message(Message::record_not_written, {quoted_path(record_path_), console_text(why)}));
+  tell_user(message(Message::record_not_written, {quoted_path(record_path_), console_text(why)}));
 }
 
 bool Typing::replay(const std::filesystem::path& path) {

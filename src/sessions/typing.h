@@ -58,8 +58,8 @@ class Typing {
 
   std::unique_ptr<std::FILE, FileCloser> record_;
   std::filesystem::path record_path_;  // as given
-  WritePlace place_;  // where it is written until it takes its place
-  std::u16string unended_;  // printed after the last line end
+  WritePlace place_;                   // where it is written until it takes its place
+  std::u16string unended_;             // printed after the last line end
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;

@@ -1,6 +1,5 @@
 // One iconv descriptor, opened once and closed with the object (POSIX only):
 // the code-page shim builds its tables with it, the console converts with it.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <iconv.h>

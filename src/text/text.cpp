@@ -54,7 +54,8 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && equals_ignoring_case(text.substr(text.size() - end.size()), end);
+  return text.size() >= end.size() &&
+         equals_ignoring_case(text.substr(text.size() - end.size()), end);
 }
 
 std::size_t edit_distance(std::u16string_view a, std::u16string_view b) {

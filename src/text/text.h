@@ -1,6 +1,5 @@
 // Generic text helpers that every layer may use; they know nothing of
 // modules, files or consoles.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <atomic>
@@ -22,9 +21,7 @@ std::u16string decimal(long long n);
 std::u16string widen(std::string_view ascii);
 
 // C0 and C1 control characters and DEL: what a terminal may take as a command.
-constexpr bool is_control(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code < 0xA0);
-}
+constexpr bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
 // Appends `\xNN` for each of `bytes`.
 void append_hex_escaped(std::string_view bytes, std::u16string& out);
 // `text` with each control character shown as \xNN, so that quoting it

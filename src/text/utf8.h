@@ -1,6 +1,5 @@
 // The one UTF-8 decoder and encoder: the POSIX code-page shim converts with
 // them, and the trace shows bytes with them.
-// Naming: everything here is new, so snake_case.
 #pragma once
 
 #include <cstddef>

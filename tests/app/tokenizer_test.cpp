@@ -1,11 +1,11 @@
 // How typed lines become tokens: splitting at single spaces, then quoted runs
 // joined back and stripped.
+#include "app/tokenizer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "app/tokenizer.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ TEST(Tokenizer, SplitsAndGroupsLikeThePromptDoes) {
       {u"\"", {u""}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(tokenize(c.line), c.tokens)
-        << "line: " << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(tokenize(c.line), c.tokens) << "line: " << std::string(c.line.begin(), c.line.end());
   }
 }
 
@@ -61,8 +60,11 @@ TEST(Tokenizer, SplitTokensJoinBackToTheLine) {
 // storage, and the tokens must be those of the copying split.
 TEST(Tokenizer, HandedOverLineSplitsAlike) {
   const std::u16string long_word((1 << 20) + 10, u'a');
-  const std::u16string lines[] = {u"get x y", u"get x " + long_word, u"get \"x " + long_word,
-                                  u"get  " + long_word + u" ", u"get " + long_word + u" z",
+  const std::u16string lines[] = {u"get x y",
+                                  u"get x " + long_word,
+                                  u"get \"x " + long_word,
+                                  u"get  " + long_word + u" ",
+                                  u"get " + long_word + u" z",
                                   long_word};
   for (const std::u16string& line : lines) {
     Tokens copied{u"stale"};

@@ -48,8 +48,8 @@ TEST(Trace, VisibleTextInEachCharset) {
 }
 
 ShioriExchange make_exchange(std::string_view request, std::string_view response) {
-  return {request, Charset::shift_jis, false, static_cast<long>(response.size()), response,
-          Charset::utf8, 42};
+  return {request,  Charset::shift_jis, false, static_cast<long>(response.size()),
+          response, Charset::utf8,      42};
 }
 
 TEST(Trace, OneExchange) {

@@ -13,13 +13,17 @@
 
 namespace {
 
-const std::vector<std::string> kCommands = {"load", "reload", "unload", "get",
-                                            "notify", "help", "exit", "trace"};
+const std::vector<std::string> kCommands = {"load",   "reload", "unload", "get",
+                                            "notify", "help",   "exit",   "trace"};
 
 std::vector<FolderEntry> fake_folder(const std::string& folder) {
   static const std::map<std::string, std::vector<FolderEntry>> folders = {
       {"",
-       {{"shiori.dll"}, {"shell.so"}, {"日本語.dll"}, {"my shiori.dll"}, {"ghost", true},
+       {{"shiori.dll"},
+        {"shell.so"},
+        {"日本語.dll"},
+        {"my shiori.dll"},
+        {"ghost", true},
         {".hidden"}}},
       {"ghost/", {{"master", true}, {"shiori.dll"}}},
   };
@@ -130,7 +134,9 @@ TEST(LineEditor, HistoryFileRoundTripsEveryText) {
   } cases[] = {
       {"ja_JP.UTF-8", {"get OnTalk 全角　スペース", "get OnA \\x01 \"a b\"", "tab\there\\"}},
       {"ja_JP.SJIS",
-       {"get OnTalk \x95\x5C\x8E\xA6 \x83\x5C \x94\x5C \x97\x5C", "\x81\x40" "end\x95\x5C"}},
+       {"get OnTalk \x95\x5C\x8E\xA6 \x83\x5C \x94\x5C \x97\x5C",
+        "\x81\x40"
+        "end\x95\x5C"}},
   };
   const TempDir folder;
   const std::string file = (folder.path() / "history").string();

@@ -1,5 +1,7 @@
 // The console layer: typed text is decoded, not widened byte by byte, and
 // output goes on past a character its encoding lacks.
+#include "console/terminal.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,19 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "console/terminal.h"
-
 #ifndef _WIN32
-#include "platform/locale_posix.h"
-#include "text/iconv_posix.h"
-#include "text/utf8.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/locale_posix.h"
+#include "text/iconv_posix.h"
+#include "text/utf8.h"
 #endif
 
 namespace {
@@ -184,10 +184,10 @@ TEST(Terminal, LocaleCodesetFollowsTheEnvironment) {
     const char* codeset;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, "UTF-8"},           {nullptr, nullptr, "C", "UTF-8"},
-      {nullptr, nullptr, "C.UTF-8", "UTF-8"},         {"ja_JP.utf8", nullptr, nullptr, "UTF-8"},
-      {nullptr, nullptr, "ja_JP.SJIS", "CP932"},      {"C.UTF-8", nullptr, "ja_JP.SJIS", "UTF-8"},
-      {nullptr, "ja_JP.SJIS", "C.UTF-8", "CP932"},    {"", "", "de_DE.UTF-8@euro", "UTF-8"},
+      {nullptr, nullptr, nullptr, "UTF-8"},          {nullptr, nullptr, "C", "UTF-8"},
+      {nullptr, nullptr, "C.UTF-8", "UTF-8"},        {"ja_JP.utf8", nullptr, nullptr, "UTF-8"},
+      {nullptr, nullptr, "ja_JP.SJIS", "CP932"},     {"C.UTF-8", nullptr, "ja_JP.SJIS", "UTF-8"},
+      {nullptr, "ja_JP.SJIS", "C.UTF-8", "CP932"},   {"", "", "de_DE.UTF-8@euro", "UTF-8"},
       {nullptr, nullptr, "no_SUCH.locale", "UTF-8"},
   };
   const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
@@ -201,16 +201,20 @@ TEST(Terminal, LocaleCodesetFollowsTheEnvironment) {
   for (const Case& c : cases) {
     const char* values[] = {c.lc_all, c.lc_ctype, c.lang};
     for (int i = 0; i < 3; ++i) {
-      if (values[i] != nullptr) setenv(names[i], values[i], 1);
-      else unsetenv(names[i]);
+      if (values[i] != nullptr)
+        setenv(names[i], values[i], 1);
+      else
+        unsetenv(names[i]);
     }
     EXPECT_EQ(locale_codeset(), c.codeset)
         << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " "
         << (c.lang ? c.lang : "-");
   }
   for (int i = 0; i < 3; ++i) {
-    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
-    else unsetenv(names[i]);
+    if (had[i])
+      setenv(names[i], saved[i].c_str(), 1);
+    else
+      unsetenv(names[i]);
   }
 }
 
@@ -219,11 +223,23 @@ TEST(Terminal, LocaleCodesetFollowsTheEnvironment) {
 TEST(Terminal, Utf8PathMatchesIconv) {
   Iconv decoder("UTF-16LE", "UTF-8");
   Iconv encoder("UTF-8", "UTF-16LE");
-  const std::string tricky[] = {
-      "plain", "テスト", "\xF0\x9F\x98\x80 pair", "\xC0\xAF overlong", "\xE0\x80\xAF",
-      "\xED\xA0\x80 surrogate", "\xF4\x90\x80\x80 too high", "\xF5\x80", "\xE3\x81",
-      "\xE3\x81" "A cut", "\x80\xBF lone trails", "\xFF\xFE", "\xC2", "\xF0\x9F\x98",
-      std::string("nul\0inside", 11), "\xEF\xBF\xBF\xEF\xBF\xBE nonchars"};
+  const std::string tricky[] = {"plain",
+                                "テスト",
+                                "\xF0\x9F\x98\x80 pair",
+                                "\xC0\xAF overlong",
+                                "\xE0\x80\xAF",
+                                "\xED\xA0\x80 surrogate",
+                                "\xF4\x90\x80\x80 too high",
+                                "\xF5\x80",
+                                "\xE3\x81",
+                                "\xE3\x81"
+                                "A cut",
+                                "\x80\xBF lone trails",
+                                "\xFF\xFE",
+                                "\xC2",
+                                "\xF0\x9F\x98",
+                                std::string("nul\0inside", 11),
+                                "\xEF\xBF\xBF\xEF\xBF\xBE nonchars"};
   for (const std::string& bytes : tricky) {
     std::string wide;
     decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
@@ -232,9 +248,15 @@ TEST(Terminal, Utf8PathMatchesIconv) {
     EXPECT_EQ(fast, std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2))
         << bytes;
   }
-  const std::u16string texts[] = {u"plain", u"テスト\n", u"\xD83D\xDE00 pair", u"\xD83D lone high",
-                                  u"lone low \xDE00", u"\xDE00\xD83D reversed", u"end \xD83D",
-                                  std::u16string(u"nul\0in", 6), u"\xFFFF\xFFFE\x7F\x80\x7FF\x800"};
+  const std::u16string texts[] = {u"plain",
+                                  u"テスト\n",
+                                  u"\xD83D\xDE00 pair",
+                                  u"\xD83D lone high",
+                                  u"lone low \xDE00",
+                                  u"\xDE00\xD83D reversed",
+                                  u"end \xD83D",
+                                  std::u16string(u"nul\0in", 6),
+                                  u"\xFFFF\xFFFE\x7F\x80\x7FF\x800"};
   for (const std::u16string& text : texts) {
     std::string slow;
     encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", slow);

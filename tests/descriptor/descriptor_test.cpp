@@ -1,12 +1,13 @@
 // Reading descript.txt and looking keys up in it. Files are written into
 // temporary directories, as ctest may run tests side by side.
+#include "descriptor/descriptor.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "descriptor/descriptor.h"
 #include "platform/platform.h"
 #include "support/fixture_support.h"
 
@@ -77,11 +78,8 @@ TEST(Strsplit, AppendsEveryPieceAfterWhatWasThere) {
     Words appended;
   };
   const Case cases[] = {
-      {u"a b", u" ", {u"a", u"b"}},
-      {u"a ", u" ", {u"a", u""}},
-      {u"", u" ", {u""}},
-      {u"a, b,c", u", ", {u"a", u"b,c"}},
-      {u"a b", u"", {}},  // an empty delimiter ends at once
+      {u"a b", u" ", {u"a", u"b"}},       {u"a ", u" ", {u"a", u""}}, {u"", u" ", {u""}},
+      {u"a, b,c", u", ", {u"a", u"b,c"}}, {u"a b", u"", {}},  // an empty delimiter ends at once
   };
   for (const Case& c : cases) {
     Words words{u"x"};

@@ -2,11 +2,12 @@
 // escapes so that g++ and mingw read them alike. The shared rows hold on
 // Windows with code page 932 and on our POSIX shim; rows for characters that
 // Windows maps best-fit are left out.
+#include "encoding/encoding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "encoding/encoding.h"
 #include "platform/platform.h"
 
 namespace {
@@ -42,18 +43,42 @@ struct Text {
 const Text kTexts[] = {
     {"empty", u"", "", "", kAll},
     {"ASCII with backslash and tilde", u"a\\~", "a\\~", "a\\~", kAll},
-    {"second bytes 0x5C", u"\u8868\u30BD\\", "\x95\x5C\x83\x5C\\",
-     "\xE8\xA1\xA8\xE3\x82\xBD\\", kAll},
+    {"second bytes 0x5C", u"\u8868\u30BD\\", "\x95\x5C\x83\x5C\\", "\xE8\xA1\xA8\xE3\x82\xBD\\",
+     kAll},
     {"half-width katakana and hiragana", u"\uFF71\u3042", "\xB1\x82\xA0",
      "\xEF\xBD\xB1\xE3\x81\x82", kAll},
     // Input is read up to its first NUL, so each result stops there too.
     {"NUL inside", u"ab\0cd"s, "ab\0cd"s, "ab\0cd"s, kAll},
-    {"Hangul, which CP932 lacks", u"a\uAC00" u"b", "a-b", "a\xEA\xB0\x80" "b", kLossySjis},
+    {"Hangul, which CP932 lacks",
+     u"a\uAC00"
+     u"b",
+     "a-b",
+     "a\xEA\xB0\x80"
+     "b",
+     kLossySjis},
     {"outside the BMP: each surrogate becomes a default", u"x\U0001F600y", "x--y",
      "x\xF0\x9F\x98\x80y", kLossySjis},
-    {"byte-order mark kept", u"\uFEFF" u"a", "", "\xEF\xBB\xBF" "a", kFromUtf8 | kToUtf8},
-    {"invalid UTF-8 byte", u"a\uFFFD" u"b", "", "a\xFF" "b", kFromUtf8},
-    {"lone surrogate", u"a\xD800" u"b", "a-b", "a\xEF\xBF\xBD" "b", kToUtf8 | kToSjis},
+    {"byte-order mark kept",
+     u"\uFEFF"
+     u"a",
+     "",
+     "\xEF\xBB\xBF"
+     "a",
+     kFromUtf8 | kToUtf8},
+    {"invalid UTF-8 byte",
+     u"a\uFFFD"
+     u"b",
+     "",
+     "a\xFF"
+     "b",
+     kFromUtf8},
+    {"lone surrogate",
+     u"a\xD800"
+     u"b",
+     "a-b",
+     "a\xEF\xBF\xBD"
+     "b",
+     kToUtf8 | kToSjis},
     // ASCII is taken by itself, without the tables, so every code is checked.
     {"every ASCII code", ascii<char16_t>(), ascii<char>(), ascii<char>(), kAll},
     {"ASCII around double bytes", u"A\u3042~\u8868\\", "A\x82\xA0~\x95\x5C\\",
@@ -64,7 +89,13 @@ const Text kTexts[] = {
      kFromSjis | kToSjis},
     {"CP932 lead byte before a line end", u"\u30FB\na", "\x81\na", "", kFromSjis},
     {"CP932 lead byte at the end", u"a\u30FB", "a\x82", "", kFromSjis},
-    {"UTF-8 sequence cut short", u"\uFFFD" u"a\uFFFD", "", "\xE3\x81" "a\xE3", kFromUtf8},
+    {"UTF-8 sequence cut short",
+     u"\uFFFD"
+     u"a\uFFFD",
+     "",
+     "\xE3\x81"
+     "a\xE3",
+     kFromUtf8},
     {"UTF-8 encoded surrogate", u"\uFFFD\uFFFD\uFFFD", "", "\xED\xA0\x80", kFromUtf8},
     {"UTF-8 overlong slash", u"\uFFFD\uFFFD", "", "\xC0\xAF", kFromUtf8},
 #endif
@@ -127,9 +158,9 @@ TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
   for (const ToWide& c : to_wide) {
     SCOPED_TRACE(c.what);
     WCHAR out[8] = {};
-    EXPECT_EQ(MultiByteToWideChar(c.code_page, 0, c.in, c.length, c.out_size ? out : nullptr,
-                                  c.out_size),
-              c.answer);
+    EXPECT_EQ(
+        MultiByteToWideChar(c.code_page, 0, c.in, c.length, c.out_size ? out : nullptr, c.out_size),
+        c.answer);
   }
 
   struct ToBytes {
@@ -150,8 +181,7 @@ TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
     SCOPED_TRACE(c.what);
     char out[8] = {};
     EXPECT_EQ(WideCharToMultiByte(c.code_page, 0, reinterpret_cast<LPCWSTR>(c.in), -1,
-                                  c.out_size ? out : nullptr, c.out_size, c.default_char,
-                                  nullptr),
+                                  c.out_size ? out : nullptr, c.out_size, c.default_char, nullptr),
               c.answer);
   }
 }

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "host/load_diagnosis.h"
-#include "text/text.h"
 #include "host_fixture.h"
+#include "text/text.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST(PeImports, NamesTheDllsAnImageNeeds) {
 #ifdef _WIN32
   EXPECT_TRUE(has_import(pe_imports(read_file(copy_fixture("needs_missing", temp.path()))),
                          "needed_helper.dll"));
-  EXPECT_TRUE(
-      has_import(pe_imports(read_file(copy_fixture("other_machine", temp.path()))), "kernel32.dll"));
+  EXPECT_TRUE(has_import(pe_imports(read_file(copy_fixture("other_machine", temp.path()))),
+                         "kernel32.dll"));
 #else
   EXPECT_TRUE(has_import(pe_imports(read_file(copy_fixture("windows_module.dll", temp.path()))),
                          "kernel32.dll"));

@@ -40,9 +40,8 @@ class HostFixture : public ::testing::Test {
   // Keeps a copy of every exchange from now on in `seen`.
   void watch() {
     host.set_observer([this](const ShioriExchange& e) {
-      seen.push_back({std::string(e.request), e.request_charset, e.response_null,
-                      e.response_length, std::string(e.response), e.response_charset,
-                      e.microseconds});
+      seen.push_back({std::string(e.request), e.request_charset, e.response_null, e.response_length,
+                      std::string(e.response), e.response_charset, e.microseconds});
     });
   }
 

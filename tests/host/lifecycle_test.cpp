@@ -1,10 +1,10 @@
 // Loading and unloading: the host's states, the path it loads from, the
 // directory it hands over, and unload serialised with a running request.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "host_fixture.h"
 
@@ -126,7 +126,8 @@ TEST_F(HostLifecycle, PathAndDirectoryBlock) {
 
     std::string name = module.string();
     if (c.name == kRooted) name = module.relative_path().string().insert(0, "\\");
-    if (c.name == kRelative) name = fs::path(c.module_folder).append(module_file("recorder")).string();
+    if (c.name == kRelative)
+      name = fs::path(c.module_folder).append(module_file("recorder")).string();
     const std::string expected_path = c.name == kRelative ? dir + name : name;
 
     CShiori case_host("palvane");
@@ -162,8 +163,8 @@ TEST_F(HostLifecycle, CurrentDirectoryOfAnyLength) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows keeps the current directory below MAX_PATH";
 #endif
-  const fs::path deep = temp.path() / std::string(120, 'a') / std::string(120, 'b') /
-                        std::string(120, 'c');
+  const fs::path deep =
+      temp.path() / std::string(120, 'a') / std::string(120, 'b') / std::string(120, 'c');
   copy_fixture("recorder", deep);
   CurrentDir in_deep(deep);
   const std::string dir = current_dir_with_separator();

@@ -99,9 +99,8 @@ TEST_F(HostObserver, CallWatcherSeesEveryCallIntoTheModule) {
   host.request(false, "OnBoot", 0);
   host.unload();
   // Releasing the library runs the module's exit-time code: a call too.
-  const std::vector<std::string> expected = {"load",     "returned", "request OnBoot",
-                                             "returned", "unload",   "returned",
-                                             "FreeLibrary", "returned"};
+  const std::vector<std::string> expected = {"load",   "returned", "request OnBoot", "returned",
+                                             "unload", "returned", "FreeLibrary",    "returned"};
   EXPECT_EQ(calls, expected);
 
   host.set_call_watcher(nullptr);

@@ -37,21 +37,30 @@ TEST_F(HostRequest, ComposedText) {
     std::vector<std::u16string> refs;
     std::string sent;
   } cases[] = {
-      {true, "version", {},
+      {true,
+       "version",
+       {},
        "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: version\r\n"
        "Sender: palvane\r\n\r\n"},
-      {false, "OnTest", {u"first", u""},
+      {false,
+       "OnTest",
+       {u"first", u""},
        "NOTIFY SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: OnTest\r\n"
        "Reference0: first\r\nReference1: \r\nSender: palvane\r\n\r\n"},
-      {true, "OnLines", {u"a\r\nX: y", kNihongo},
+      {true,
+       "OnLines",
+       {u"a\r\nX: y", kNihongo},
        std::string("GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: OnLines\r\n"
                    "Reference0: a\r\nX: y\r\nReference1: ") +
            kNihongoSjis + "\r\nSender: palvane\r\n\r\n"},
-      {true, "\x83\x65\x83\x58\x83\x67", {u"a\\~", u""},
+      {true,
+       "\x83\x65\x83\x58\x83\x67",
+       {u"a\\~", u""},
        "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\n"
        "ID: \x83\x65\x83\x58\x83\x67\r\nReference0: a\\~\r\nReference1: \r\n"
        "Sender: palvane\r\n\r\n"},
-      {true, "OnMany",
+      {true,
+       "OnMany",
        {u"v0", u"v1", u"v2", u"v3", u"v4", u"v5", u"v6", u"v7", u"v8", u"v9", u"v10"},
        "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: local\r\nID: OnMany\r\n"
        "Reference0: v0\r\nReference1: v1\r\nReference2: v2\r\nReference3: v3\r\n"

@@ -21,19 +21,22 @@ TEST(RequestAnalyze, HeaderMap) {
       {"SHIORI/3.0 204 No Content", {{"head", "SHIORI/3.0 204 No Content"}}, false},
       {"SHIORI/3.0 204 No Content\r\n\r\n", {{"head", "SHIORI/3.0 204 No Content"}}, false},
       {"SHIORI/3.0 200 OK\r\nCharset: UTF-8\r\nValue: abc\r\n\r\n",
-       {{"head", "SHIORI/3.0 200 OK"}, {"Charset", "UTF-8"}, {"Value", "abc"}}, true},
+       {{"head", "SHIORI/3.0 200 OK"}, {"Charset", "UTF-8"}, {"Value", "abc"}},
+       true},
       // The first value of a key wins; "head" is the status line whatever follows.
       {"S\r\nhead: x\r\nValue: a\r\nValue: b\r\n\r\n", {{"head", "S"}, {"Value", "a"}}, true},
       // A line without ": " runs into the next line's key.
       {"S\r\nJunk\r\nValue: abc\r\nCharset: UTF-8\r\n\r\n",
-       {{"head", "S"}, {"Junk\r\nValue", "abc"}, {"Charset", "UTF-8"}}, true},
+       {{"head", "S"}, {"Junk\r\nValue", "abc"}, {"Charset", "UTF-8"}},
+       true},
       {"S\r\nValue: abc\r\nJunk\r\n\r\n", {{"head", "S"}, {"Value", "abc"}}, false},
       {"S\r\nCharset: UTF-8\r\nValue: abc", {{"head", "S"}, {"Charset", "UTF-8"}}, false},
       // Three bytes or more after the last line start another pass; fewer do not.
       {"S\r\nA: 1\r\n\r\nX: y\r\n", {{"head", "S"}, {"A", "1"}, {"\r\nX", "y"}}, true},
       {"S\r\nA: 1\r\nab", {{"head", "S"}, {"A", "1"}}, true},
       {"S\r\nValue: a: b\r\nB:  x\r\nC: \r\n\r\n",
-       {{"head", "S"}, {"Value", "a: b"}, {"B", " x"}, {"C", ""}}, true},
+       {{"head", "S"}, {"Value", "a: b"}, {"B", " x"}, {"C", ""}},
+       true},
       {"S\r\ncharset: UTF-8\r\n\r\n", {{"head", "S"}, {"charset", "UTF-8"}}, true},
   };
   for (const auto& c : cases) {

@@ -48,8 +48,14 @@ TEST(Diff, UnifiedHunks) {
        close,
        {u"@@ -1,10 +1,10 @@", u" 1", u"-2", u"+two", u" 3", u" 4", u" 5", u" 6", u" 7", u" 8",
         u"-9", u"+nine", u" 10"}},
-      {"a line added first", {u"a", u"b"}, {u"x", u"a", u"b"}, {u"@@ -1,2 +1,3 @@", u"+x", u" a", u" b"}},
-      {"the last line gone", {u"a", u"b", u"c"}, {u"a", u"b"}, {u"@@ -1,3 +1,2 @@", u" a", u" b", u"-c"}},
+      {"a line added first",
+       {u"a", u"b"},
+       {u"x", u"a", u"b"},
+       {u"@@ -1,2 +1,3 @@", u"+x", u" a", u" b"}},
+      {"the last line gone",
+       {u"a", u"b", u"c"},
+       {u"a", u"b"},
+       {u"@@ -1,3 +1,2 @@", u" a", u" b", u"-c"}},
       {"nothing expected", {}, {u"a"}, {u"@@ -0,0 +1 @@", u"+a"}},
       {"nothing printed", {u"a", u"b"}, {}, {u"@@ -1,2 +0,0 @@", u"-a", u"-b"}},
       {"a pattern that matches is context",
@@ -88,8 +94,8 @@ TEST(Diff, UpdateKeepsMatchingPatterns) {
 
 // Whether the edits turn `expected` into `actual`: every same line matches,
 // and all lines of both sides are used, in order.
-::testing::AssertionResult turns_into(const std::vector<ExpectedLine>& expected, const Lines& actual,
-                                      const std::vector<Edit>& edits) {
+::testing::AssertionResult turns_into(const std::vector<ExpectedLine>& expected,
+                                      const Lines& actual, const std::vector<Edit>& edits) {
   std::size_t i = 0, j = 0;
   for (std::size_t at = 0; at < edits.size(); ++at) {
     const bool uses_expected = edits[at] != Edit::added, uses_actual = edits[at] != Edit::removed;
@@ -101,8 +107,8 @@ TEST(Diff, UpdateKeepsMatchingPatterns) {
     j += uses_actual;
   }
   if (i != expected.size() || j != actual.size())
-    return ::testing::AssertionFailure() << "lines left over: " << expected.size() - i << " expected, "
-                                         << actual.size() - j << " actual";
+    return ::testing::AssertionFailure() << "lines left over: " << expected.size() - i
+                                         << " expected, " << actual.size() - j << " actual";
   return ::testing::AssertionSuccess();
 }
 
@@ -138,18 +144,18 @@ TEST(Diff, ValidAndSmallWhateverTheDistance) {
     std::size_t largest_hunk;
   } cases[] = {
       {"three changes among many lines", numbered(0, 3999), three_changes, 4, 8},
-      {"a change every 25 lines of 5,000", numbered(0, 4999), scattered_changes(numbered(0, 4999), 25),
-       266, 9},
+      {"a change every 25 lines of 5,000", numbered(0, 4999),
+       scattered_changes(numbered(0, 4999), 25), 266, 9},
       {"a session with patterns, a change every 10 lines", session,
        scattered_changes(numbered(0, 1417), 10), 189, 9},
       {"a block of 100 lines moved by 1,000", numbered(0, 2999), block_moved, 200, 106},
       {"nothing in common", numbered(0, 1499), Lines(1500, u"other"), 3000, 3000},
       // Far more edits than the search follows to the end: still close to
       // the shortest script, in small hunks.
-      {"a change every 10 lines of 20,000", numbered(0, 19999), scattered_changes(numbered(0, 19999), 10),
-       2666, 9},
-      {"every other line of 20,000 changed", numbered(0, 19999), every_other_changed(numbered(0, 19999)),
-       20000, 20000},
+      {"a change every 10 lines of 20,000", numbered(0, 19999),
+       scattered_changes(numbered(0, 19999), 10), 2666, 9},
+      {"every other line of 20,000 changed", numbered(0, 19999),
+       every_other_changed(numbered(0, 19999)), 20000, 20000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -163,7 +169,8 @@ TEST(Diff, ValidAndSmallWhateverTheDistance) {
       if (line.rfind(u"@@", 0) != 0) continue;
       // "@@ -FROM,COUNT +FROM,COUNT @@": the larger count.
       const std::string header = utf8_bytes(line);
-      for (std::size_t comma = header.find(','); comma != std::string::npos; comma = header.find(',', comma + 1))
+      for (std::size_t comma = header.find(','); comma != std::string::npos;
+           comma = header.find(',', comma + 1))
         largest_hunk = std::max<std::size_t>(largest_hunk, std::stoul(header.substr(comma + 1)));
     }
     EXPECT_LE(largest_hunk, c.largest_hunk);

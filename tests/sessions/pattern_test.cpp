@@ -64,17 +64,20 @@ TEST(ExpectedLine, MatchesItselfOrItsPattern) {
       {recorded + u"\\d+ (re)", recorded + u"42", true, true, none},
       {u"a{4000} (re)", std::u16string(4000, u'a'), true, true, none},
       {nested_32 + u" (re)", u"a", true, true, none},
-      {std::u16string(100000, u'a') + u" (re)", std::u16string(100000, u'a'), false, true, too_long},
+      {std::u16string(100000, u'a') + u" (re)", std::u16string(100000, u'a'), false, true,
+       too_long},
       {u"a{5000} (re)", std::u16string(5000, u'a'), false, true, too_long},
       {u"(?:(?:()){100}){100} (re)", u"", false, true, too_long},  // repeats count as copies
       {u"(?:a+){3000} (re)", u"aaa", false, true, too_long},
       {deep + u" (re)", u"", false, true, too_deep},
       {u"a{1,99999999999999999999} (re)", u"a", false, true, too_long},
-      {u"a{99999999999999999999 (re)", u"a{99999999999999999999", false, true, syntax},  // no int holds it
+      {u"a{99999999999999999999 (re)", u"a{99999999999999999999", false, true,
+       syntax},  // no int holds it
       {u"(a)\\44444444444444444444 (re)", u"a", false, true, syntax},
       {u"\\d 44444444444444444444 (re)", u"1 44444444444444444444", true, true, none},
       {nested_33 + u" (re)", u"a", false, true, too_deep},
-      {escaped_40 + u"x (re)", std::u16string(40, u'(') + u"x", true, true, none},  // literal brackets
+      {escaped_40 + u"x (re)", std::u16string(40, u'(') + u"x", true, true,
+       none},  // literal brackets
       {u"[((((((((((((((((((((((((((((((((((]x (re)", u"(x", true, true, none},
       // A literal start is a shortcut only where every match has it.
       {u"ab?c (re)", u"ac", true, true, none},

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sessions/scratch.h"
 #include "console/terminal.h"
+#include "sessions/scratch.h"
 #ifndef _WIN32
 #include <sys/resource.h>
 

@@ -1,14 +1,14 @@
 // Session files: their format, their lines, and which lines are typed.
 #include "sessions/session.h"
 
-#include "sessions/pattern.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
+
+#include "sessions/pattern.h"
 
 namespace {
 
@@ -25,10 +25,15 @@ TEST(Session, FormatOfTheBytes) {
       {"a", true, E::console, false, true},  // no line end: the default
       {"", false, E::console, false, false},
       {"\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\n", false, E::utf8, false, false},  // UTF-8
-      {"\x83\x65\x83\x58\x83\x67\r\n", false, E::console, false, true},           // Shift_JIS
-      {"\xEF\xBB\xBF" "a\n", false, E::utf8, true, false},
+      {"\x83\x65\x83\x58\x83\x67\r\n", false, E::console, false, true},          // Shift_JIS
+      {"\xEF\xBB\xBF"
+       "a\n",
+       false, E::utf8, true, false},
       {"ok\n\xE3\x83\n", false, E::console, false, false},  // broken UTF-8 is not UTF-8
-      {std::string("\xFF\xFE" "a\0\r\0\n\0", 8), false, E::utf16le, true, true},
+      {std::string("\xFF\xFE"
+                   "a\0\r\0\n\0",
+                   8),
+       false, E::utf16le, true, true},
       {std::string("\xFE\xFF\0a\0\n", 6), true, E::utf16be, true, false},
       {std::string("a\0b\0\n\0", 6), true, E::utf16le, false, false},  // no mark, but clearly
       {std::string("\0a\0\r\0\n", 6), false, E::utf16be, false, true},
@@ -62,7 +67,9 @@ TEST(Session, LinesWithoutTheirEnds) {
 TEST(Session, Utf8BothWays) {
   EXPECT_EQ(utf8_text("\xEF\xBB\xBF\xE6\x97\xA5\xF0\x9F\x98\x80x"), u"日\U0001F600x");
   EXPECT_EQ(utf8_bytes(u"日\U0001F600x"), "\xE6\x97\xA5\xF0\x9F\x98\x80x");
-  EXPECT_EQ(utf8_bytes(std::u16string{u'a', 0xD800, u'b'}), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(utf8_bytes(std::u16string{u'a', 0xD800, u'b'}),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(Session, LinesOfUtf16BothWays) {
@@ -122,9 +129,9 @@ TEST(Session, EscapedLinesRoundTrip) {
       {u"a\\b\x7F", u"a\\\\b\\x7f (esc)"},  // a backslash doubled in an escaped line
       {std::u16string(u"nul\0", 4), u"nul\\x00 (esc)"},
       {u"c1 \u0085", u"c1 \\xc2\\x85 (esc)"},  // a C1 control as its UTF-8 bytes
-      {{u'x', raw_byte(0xFF), raw_byte(0x83), u'y'}, u"x\\xff\\x83y (esc)"},  // no characters
+      {{u'x', raw_byte(0xFF), raw_byte(0x83), u'y'}, u"x\\xff\\x83y (esc)"},     // no characters
       {{u'\u65E5', raw_byte(0xE6), raw_byte(0x97)}, u"\u65E5\\xe6\\x97 (esc)"},  // a cut character
-      {u"ends (esc)", u"ends (esc) (esc)"},  // so that reading gives it back
+      {u"ends (esc)", u"ends (esc) (esc)"},         // so that reading gives it back
       {u"\U0001F600\r", u"\U0001F600\\x0d (esc)"},  // a pair holds no raw byte
   };
   for (const auto& c : cases) {
@@ -139,9 +146,9 @@ TEST(Session, HandWrittenEscapedLinesMatchTheirCanonicalForm) {
   const struct {
     std::u16string written, canonical;
   } cases[] = {
-      {u"\\x1B[0m (esc)", u"\\x1b[0m (esc)"},          // upper-case digits
-      {u"\\xe3\\x81\\x82 (esc)", u"\u3042"},          // a character needs no escape
-      {u"\\q stays (esc)", u"\\q stays"},              // no escape: a backslash as written
+      {u"\\x1B[0m (esc)", u"\\x1b[0m (esc)"},  // upper-case digits
+      {u"\\xe3\\x81\\x82 (esc)", u"\u3042"},   // a character needs no escape
+      {u"\\q stays (esc)", u"\\q stays"},      // no escape: a backslash as written
       {u"a\\x4 (esc)", u"a\\x4"},
       {u"no mark \\x1b", u"no mark \\x1b"},
   };
@@ -185,7 +192,11 @@ TEST(Replay, TypesThePromptLines) {
       {"in step: answers and trace lines that start with > are not typed",
        {u"* banner *", u">get A \">x\"", u">x", u">  spaced", u">trace on", u">get B",
         u"> GET SHIORI/3.0", u"< SHIORI/3.0 200 OK", u"b", u">", u">exit", u"bye"},
-       {{1, u"get A \">x\""}, {3, u"  spaced"}, {4, u"trace on"}, {5, u"get B"}, {9, u""},
+       {{1, u"get A \">x\""},
+        {3, u"  spaced"},
+        {4, u"trace on"},
+        {5, u"get B"},
+        {9, u""},
         {10, u"exit"}}},
       {"a > alone with no prompt after it is the end of input",
        {u">get A", u"a", u">", u"bye"},

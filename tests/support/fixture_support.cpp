@@ -1,11 +1,11 @@
 #include "support/fixture_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,9 +28,7 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ignored);
 }
 
-CurrentDir::CurrentDir(const fs::path& dir) : saved_(fs::current_path()) {
-  fs::current_path(dir);
-}
+CurrentDir::CurrentDir(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
 
 CurrentDir::~CurrentDir() {
   std::error_code ignored;
@@ -45,9 +43,7 @@ fs::path copy_fixture(const std::string& name, const fs::path& dir) {
   return target;
 }
 
-std::string current_dir_with_separator() {
-  return fs::current_path().string() + kPathSeparator;
-}
+std::string current_dir_with_separator() { return fs::current_path().string() + kPathSeparator; }
 
 Library::Library(const fs::path& file) : handle_(LoadLibraryA(file.string().c_str())) {
   EXPECT_NE(handle_, nullptr) << file.string();
