@@ -1,5 +1,7 @@
 // Why dlopen failed: the loader's own words, and the file's header, which says
 // what dlerror words only vaguely (a Windows DLL, another machine's library).
+// Linux-only: modules are ELF libraries, and a missing library is known by
+// glibc's dlerror wording.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -207,7 +207,6 @@ Answer out_of_memory_answer() {
   return answer;
 }
 
-bool CShiori::RequestAnalyze(const std::string& strRequest,
-                             std::map<std::string, std::string>& mapRequest) {
-  return analyze(strRequest, mapRequest);
+bool analyze_headers(const std::string& text, std::map<std::string, std::string>& map) {
+  return analyze(text, map);
 }

@@ -2,11 +2,13 @@
 // not a plain success, and the Value decoded. For the host's own files.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "host/shiori.h"
+#include "host/answer.h"
 
 // The exchange's headers: views into the response block, which stays until
 // the answer is made, so no header is copied. A handful of entries, searched
@@ -24,6 +26,10 @@ struct ParsedResponse {
   std::string_view text;   // up to the first zero byte
   HeaderViews headers;
 };
+
+// RequestAnalyze's parse: the header lines of `text` into `map`, the status
+// line as "head"; false when the text is not closed as a response is.
+bool analyze_headers(const std::string& text, std::map<std::string, std::string>& map);
 
 // The `size` bytes at `block`, which the module handed back readable.
 ParsedResponse parse_response(void* block, long size);

@@ -294,3 +294,8 @@ std::string CShiori::module_path() {
   Lock lock(mutex_);
   return path_;
 }
+
+bool CShiori::RequestAnalyze(const std::string& strRequest,
+                             std::map<std::string, std::string>& mapRequest) {
+  return analyze_headers(strRequest, mapRequest);
+}
