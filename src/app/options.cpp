@@ -68,10 +68,7 @@ bool starts_as_library(const std::filesystem::path& path) {
   if (!file) return false;
   const std::size_t n = std::fread(head, 1, sizeof head, file);
   std::fclose(file);
-  return (n == 4 && std::memcmp(head,
-                                "\x7f"
-                                "ELF",
-                                4) == 0) ||
+  return (n == 4 && std::memcmp(head, "\177ELF", 4) == 0) ||
          (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
 }
 
