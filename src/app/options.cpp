@@ -5,7 +5,7 @@
 
 #include "console/messages.h"
 #include "encoding/encoding.h"
-#include "platform/files.h"
+#include "platform/file_paths.h"
 #include "text/text.h"
 
 namespace {

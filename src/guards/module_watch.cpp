@@ -13,7 +13,7 @@
 #include "console/terminal.h"
 #include "encoding/encoding.h"
 #include "guards/crash_report.h"
-#include "platform/files.h"
+#include "platform/file_paths.h"
 #include "text/text.h"
 
 namespace {

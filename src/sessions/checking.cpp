@@ -10,7 +10,7 @@
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "guards/module_watch.h"
-#include "platform/files.h"
+#include "platform/file_paths.h"
 #include "sessions/children.h"
 #include "sessions/diff.h"
 #include "sessions/junit.h"

@@ -9,7 +9,7 @@
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "encoding/encoding.h"
-#include "platform/files.h"
+#include "platform/file_paths.h"
 #include "text/text.h"
 #ifndef _WIN32
 #include "text/iconv_posix.h"

@@ -7,7 +7,7 @@
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "guards/crash_report.h"
-#include "platform/files.h"
+#include "platform/file_paths.h"
 #include "sessions/session_file.h"
 #include "sessions/stable.h"
 #include "text/text.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_paths.h"
 
 namespace {
 
