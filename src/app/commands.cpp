@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <new>
 #include <utility>
 
 #include "app/explain.h"
@@ -11,6 +13,7 @@
 #include "descriptor/descriptor.h"
 #include "encoding/encoding.h"
 #include "guards/ending.h"
+#include "sessions/session_file.h"
 #include "text/text.h"
 
 CShiori shiori("palvane");
@@ -57,6 +60,10 @@ void restart_for_new_build(Prompt& prompt) {
     tell_user(message(Message::restarting, {name}));
     std::vector<std::string> args{prompt.program};
     if (trace_enabled()) args.emplace_back("--trace");
+    for (const RequestHeader& header : prompt.host.headers()) {
+      args.emplace_back("--header");
+      args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
+    }
     args.emplace_back("--");
     args.push_back(prompt.current_module);
     terminal().flush();
@@ -116,6 +123,58 @@ Next trace_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
+// "header NAME VALUE" sets a header for the requests that follow, the value
+// being the rest of the line; "header NAME" removes it; "header" lists them.
+Next header_command(Prompt& prompt, Tokens& tokens) {
+  CShiori& host = prompt.host;
+  if (tokens.size() == 1) {
+    for (const RequestHeader& header : host.headers())
+      print_line(header.name + u": " + header.value);
+    return Next::prompt;
+  }
+  const std::u16string& name = tokens[1];
+  HeaderProblem problem = header_problem(name, u"");
+  if (tokens.size() == 2) {
+    if (problem == HeaderProblem::none) host.remove_header(name);
+  } else {
+    std::u16string value = tokens[2];
+    for (std::size_t i = 3; i < tokens.size(); ++i) value += u" " + tokens[i];
+    problem = host.set_header(name, std::move(value));
+  }
+  const std::u16string refusal = header_refusal(problem, name);
+  if (!refusal.empty()) tell_user(refusal);
+  return Next::prompt;
+}
+
+// A typed file name as the system names files: UTF-16 on Windows, the
+// locale's bytes on POSIX.
+std::filesystem::path typed_path(const std::u16string& name) {
+  if constexpr (sizeof(std::filesystem::path::value_type) == sizeof(char16_t))
+    return std::filesystem::path(name);
+  return std::filesystem::path(utf16_to_file_name(name.c_str()));
+}
+
+// The request a file holds, sent as it stands; the answer printed as get's is.
+Next send_file_command(Prompt& prompt, Tokens& tokens) {
+  if (!prompt.host.isexist()) return Next::prompt;
+  const std::filesystem::path path = typed_path(tokens[1]);
+  std::string bytes;
+  bool read = false;
+  try {
+    read = read_file(path, bytes);
+  } catch (const std::bad_alloc&) {
+  }
+  if (!read) {
+    cannot_read(path);
+    return Next::prompt;
+  }
+  const Answer answer = prompt.host.ask_raw(std::move(bytes));
+  stop_if_ending();
+  print_line(answer.text);
+  explain_answer(answer.note, tokens[1]);
+  return Next::prompt;
+}
+
 // In the help's order. The words differ, so the order decides nothing else.
 constexpr Command kCommands[] = {
     {kLoadWord, 2,
@@ -157,6 +216,16 @@ constexpr Command kCommands[] = {
      u"　SHIORIとやり取りした内容をそのまま表示します(on)。\n"
      u"　offで表示をやめます。",
      trace_command},
+    {u"header", 1,
+     u"■header (ヘッダ名) (値)\n"
+     u"　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは\n"
+     u"　palvaneの行を置き換えます。値を省くとそのヘッダを除き、\n"
+     u"　headerだけで設定したヘッダを表示します。",
+     header_command},
+    {u"send", 2,
+     u"■send (ファイル名)\n"
+     u"　ファイルに書いたリクエストをそのままSHIORIに送ります。",
+     send_file_command, Message::usage_send},
 };
 
 bool is_command(std::u16string_view word) {

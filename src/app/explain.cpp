@@ -145,3 +145,17 @@ void explain_answer(const AnswerNote& note, std::u16string_view id) {
   const std::u16string text = answer_text(note, id);
   if (!text.empty()) tell_user(text);
 }
+
+std::u16string header_refusal(HeaderProblem problem, std::u16string_view name) {
+  switch (problem) {
+    case HeaderProblem::none:
+      break;
+    case HeaderProblem::reserved:
+      return message(Message::header_reserved, {name});
+    case HeaderProblem::bad_name:
+      return message(Message::header_bad_name, {name});
+    case HeaderProblem::bad_value:
+      return message(Message::header_bad_value, {name});
+  }
+  return {};
+}

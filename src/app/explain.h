@@ -16,3 +16,5 @@ std::u16string load_failure_text(const LoadFailure& failure, const std::string& 
 void explain_load(const LoadReport& report, const std::string& path, const std::string& name);
 void explain_load_result(const LoadReport& report, const std::string& name);
 void explain_answer(const AnswerNote& note, std::u16string_view id);
+// Why a header was not set (none: empty).
+std::u16string header_refusal(HeaderProblem problem, std::u16string_view name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/explain.h"
 #include "console/messages.h"
 #include "encoding/encoding.h"
 #include "platform/file_paths.h"
@@ -31,6 +32,24 @@ bool shard_of(const std::string& text, unsigned& shard, unsigned& shards) {
 
 bool take_file(std::optional<std::filesystem::path>& file, const Argument& value) {
   file = value.path;
+  return true;
+}
+
+// An argument as text: as the system gave it on Windows, in UTF-16, so that
+// a value keeps the characters the code page lacks; the locale's bytes on POSIX.
+std::u16string argument_text(const Argument& arg) {
+  if constexpr (sizeof(std::filesystem::path::value_type) == sizeof(char16_t))
+    return arg.path.u16string();
+  return file_name_to_utf16(arg.bytes.c_str());
+}
+
+// "NAME: VALUE", the blank after the colon optional; false without a colon.
+bool take_header(Options& options, const Argument& arg) {
+  const std::u16string text = argument_text(arg);
+  const std::size_t colon = text.find(u':');
+  if (colon == std::u16string::npos) return false;
+  const std::size_t value = colon + (text.compare(colon, 2, u": ") == 0 ? 2 : 1);
+  options.headers.push_back({text.substr(0, colon), text.substr(value)});
   return true;
 }
 
@@ -123,6 +142,12 @@ const std::vector<OptionRow>& option_table() {
       {"--help", "-h", With::own, &Options::help, nullptr},
       {"--version", "-V", With::own, &Options::version, nullptr},
       {"--trace", "-t", With::handed_on, &Options::trace, nullptr},
+      {"--sender", nullptr, With::handed_on, nullptr,
+       [](Options& o, const Argument& v) {
+         o.headers.push_back({u"Sender", argument_text(v)});
+         return true;
+       }},
+      {"--header", nullptr, With::handed_on, nullptr, take_header},
       {"--record", nullptr, With::refused, nullptr,
        [](Options& o, const Argument& v) { return take_file(o.record, v); }},
       {"--replay", nullptr, With::refused, nullptr,
@@ -160,8 +185,14 @@ std::u16string usage_problem(const Options& options) {
   if (!options.needs_file.empty()) {
     return message(Message::option_needs_file, {widen(options.needs_file)});
   }
+  if (options.bad_value == "--header") return message(Message::option_header_form);
   if (!options.bad_value.empty()) {
     return message(Message::option_needs_number, {widen(options.bad_value)});
+  }
+  for (const RequestHeader& header : options.headers) {
+    const std::u16string refusal =
+        header_refusal(header_problem(header.name, header.value), header.name);
+    if (!refusal.empty()) return refusal;
   }
   if (options.second_module) {
     return message(Message::check_two_modules);

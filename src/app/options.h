@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/shiori.h"
+
 // One command-line argument: its bytes in the file-name encoding (the module
 // name, the options themselves), and the file name exactly as the system
 // gave it, for the files palvane opens itself. On Windows the two differ: the
@@ -25,8 +27,11 @@ struct Options {
   std::filesystem::path module_path;  // the same, as the system gave it
   std::string unknown;                // the first option we do not know, if any
   std::string needs_file;             // an option that came last, without its file name
-  std::string bad_value;              // an option whose value is no number it takes
+  std::string bad_value;              // an option given a value it does not take
   bool second_module = false;         // --check was given two modules
+
+  // --sender and --header, in their order.
+  std::vector<RequestHeader> headers;
 
   // Sessions: file names as given.
   std::optional<std::filesystem::path> record;  // --record FILE

@@ -133,6 +133,7 @@ int run_palvane(const std::vector<Argument>& args) {
     prompt.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
+  for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
   print_line(kHint);
 

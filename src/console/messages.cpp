@@ -119,6 +119,21 @@ constexpr Text kTexts[] = {
      u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
      u"was ignored",
      u"palvane: 行が長すぎるため（{0} MiB を超えるか、残りのメモリに収まりません）無視しました"},
+    {Message::usage_send, u"palvane: usage: send FILE", u"palvane: 使い方: send (ファイル名)"},
+    {Message::header_reserved,
+     u"palvane: \"{0}\" stays palvane's: the request line, Charset, ID and Reference* are "
+     u"composed for each request",
+     u"palvane: \"{0}\" は変えられません。リクエスト行・Charset・ID・Reference* は palvane が"
+     u"リクエストごとに組み立てます"},
+    {Message::header_bad_name,
+     u"palvane: \"{0}\" is no header name: a name is not empty and holds no colon, CR, LF or NUL",
+     u"palvane: \"{0}\" はヘッダ名にできません。名前は空でなく、コロン・CR・LF・NUL を含みません"},
+    {Message::header_bad_value,
+     u"palvane: \"{0}\" is not set: its value holds CR, LF or NUL, which would break the "
+     u"request",
+     u"palvane: \"{0}\" は設定しません。値に CR・LF・NUL があり、リクエストの形が崩れます"},
+    {Message::option_header_form, u"palvane: --header takes \"NAME: VALUE\"",
+     u"palvane: --header には \"名前: 値\" を指定してください"},
     {Message::usage,
      u"usage: palvane [options] [--] [module]\n"
      u"       palvane --check [options] FILE... [module]\n"
@@ -136,6 +151,11 @@ constexpr Text kTexts[] = {
      u"  --record FILE  write the session to FILE too, as the screen shows it, each\n"
      u"                 typed line after its prompt (standard error is not in it)\n"
      u"  --replay FILE  type the lines typed in FILE, a recorded session\n"
+     u"  --sender NAME  send NAME as every request's Sender (palvane); the same as\n"
+     u"                 --header \"Sender: NAME\"\n"
+     u"  --header \"NAME: VALUE\"  add the header to every request, the identity\n"
+     u"                 questions included (SecurityLevel and Sender take the place\n"
+     u"                 of palvane's own); repeatable; at the prompt, \"header\"\n"
      u"  --check        start afresh for each FILE (a folder: its .txt files and those\n"
      u"                 of the folders below, less hidden ones and READMEs), type its\n"
      u"                 lines and compare the output with it; a line ending in\n"
@@ -169,6 +189,11 @@ constexpr Text kTexts[] = {
      u"  --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した\n"
      u"                 行はプロンプトのあと。標準エラーは含みません）\n"
      u"  --replay FILE  記録したセッション FILE の入力行を順に入力します\n"
+     u"  --sender NAME  すべてのリクエストの Sender を NAME にします（既定は palvane）。\n"
+     u"                 --header \"Sender: NAME\" と同じです\n"
+     u"  --header \"NAME: VALUE\"  基本情報の問い合わせも含め、すべてのリクエストに\n"
+     u"                 ヘッダを加えます（SecurityLevel と Sender は palvane の行を\n"
+     u"                 置き換えます）。何度でも指定できます（プロンプトでは \"header\"）\n"
      u"  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます\n"
      u"                 （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと\n"
      u"                 README は除きます）。\" (re)\" で終わる行は正規表現、\n"

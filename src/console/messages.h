@@ -48,6 +48,12 @@ enum class Message {
   trace_on,
   trace_off,
   line_refused,  // {0} the longest line taken, in MiB
+  // Request headers and requests sent whole: {0} the header's name.
+  usage_send,
+  header_reserved,
+  header_bad_name,
+  header_bad_value,
+  option_header_form,  // --header without "NAME: VALUE"
   // The command line.
   usage,                // the whole usage text, for --help and after an unknown option
   unknown_option,       // {0} the option

@@ -1,5 +1,6 @@
-// Request composition: the forms of request and ask, and the request text
-// composed straight into bytes in the host's current charset.
+// Request composition: the forms of request and ask, the request text
+// composed straight into bytes in the host's current charset, the user's
+// headers in it, and a request given whole.
 #include <algorithm>
 #include <cstdarg>
 #include <new>
@@ -9,6 +10,7 @@
 #include "encoding/encoding.h"
 #include "host/response.h"
 #include "host/shiori.h"
+#include "text/text.h"
 
 namespace {
 
@@ -47,12 +49,87 @@ bool append_id(Charset charset, const char* id, std::string& out) {
   return append_in(charset, sjis_to_utf16(id), out);
 }
 
+// palvane's own lines that a header of the same name replaces.
+constexpr std::u16string_view kSecurityLevel = u"SecurityLevel";
+constexpr std::u16string_view kSender = u"Sender";
+constexpr std::u16string_view kLineBreaks(u"\r\n\0", 3);
+
+bool breaks_lines(std::u16string_view text) {
+  return text.find_first_of(kLineBreaks) != std::u16string_view::npos;
+}
+
+// In any letter case: a module that reads names case-blind would see two.
+bool is_reserved(std::u16string_view name) {
+  const std::u16string lower = ascii_lower(name);
+  return lower == u"charset" || lower == u"id" || lower.rfind(u"reference", 0) == 0;
+}
+
+bool ends_with(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A request as a file may hold it: LF line ends, or no empty line at its end.
+std::string framed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+              4);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  if (!ends_with(out, "\r\n")) out += "\r\n";      // the last line's end
+  if (!ends_with(out, "\r\n\r\n")) out += "\r\n";  // the empty line
+  return out;
+}
+
 }  // namespace
+
+HeaderProblem header_problem(std::u16string_view name, std::u16string_view value) {
+  if (name.empty() || breaks_lines(name) || name.find(u':') != std::u16string_view::npos)
+    return HeaderProblem::bad_name;
+  if (is_reserved(name)) return HeaderProblem::reserved;
+  if (breaks_lines(value)) return HeaderProblem::bad_value;
+  return HeaderProblem::none;
+}
+
+HeaderProblem CShiori::set_header(std::u16string name, std::u16string value) {
+  const HeaderProblem problem = header_problem(name, value);
+  if (problem != HeaderProblem::none) return problem;
+  Lock lock(mutex_);
+  for (RequestHeader& header : headers_) {
+    if (header.name == name) {
+      header.value = std::move(value);
+      return problem;
+    }
+  }
+  headers_.push_back({std::move(name), std::move(value)});
+  return problem;
+}
+
+void CShiori::remove_header(std::u16string_view name) {
+  Lock lock(mutex_);
+  headers_.erase(
+      std::remove_if(headers_.begin(), headers_.end(),
+                     [name](const RequestHeader& header) { return header.name == name; }),
+      headers_.end());
+}
+
+std::vector<RequestHeader> CShiori::headers() {
+  Lock lock(mutex_);
+  return headers_;
+}
+
+std::u16string_view CShiori::header_or(std::u16string_view name, std::u16string_view fixed) const {
+  for (const RequestHeader& header : headers_) {
+    if (header.name == name) return header.value;
+  }
+  return fixed;
+}
 
 Answer CShiori::ask(bool get, const char* id, const std::vector<std::u16string>& references) {
   Lock lock(mutex_);
   try {
-    return guarded_exchange(compose(get, id, references));
+    return guarded_exchange(compose(get, id, references), charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -66,7 +143,7 @@ Answer CShiori::ask(bool get, const char* id, std::vector<std::u16string>&& refe
     for (std::u16string& ref : references) {
       if (ref.size() > kLargeText) std::u16string().swap(ref);
     }
-    return guarded_exchange(std::move(bytes));
+    return guarded_exchange(std::move(bytes), charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -75,7 +152,19 @@ Answer CShiori::ask(bool get, const char* id, std::vector<std::u16string>&& refe
 Answer CShiori::ask(const char16_t* text) {
   Lock lock(mutex_);
   try {
-    return guarded_exchange(encode(charset_, text));
+    return guarded_exchange(encode(charset_, text), charset_);
+  } catch (const std::bad_alloc&) {
+    return out_of_memory_answer();
+  }
+}
+
+Answer CShiori::ask_raw(std::string bytes) {
+  Lock lock(mutex_);
+  try {
+    std::string request = framed(bytes);
+    std::string().swap(bytes);  // a large request is not held twice through the call
+    const Charset named = charset_named(request);
+    return guarded_exchange(std::move(request), named);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -110,12 +199,15 @@ std::string CShiori::compose(bool get, const char* id,
   const Charset charset = charset_;
   std::size_t size = 128 + 24 * references.size();  // the fixed lines and each Reference's name
   for (const std::u16string& ref : references) size += ref.size();
+  for (const RequestHeader& header : headers_) size += header.name.size() + header.value.size() + 4;
   std::string out;
   out.reserve(size);  // enough for ASCII, which most requests are
   out += get ? "GET" : "NOTIFY";
   out += " SHIORI/3.0\r\nCharset: ";
   append_in(charset, charset_name(charset), out);
-  out += "\r\nSecurityLevel: local\r\nID: ";
+  out += "\r\nSecurityLevel: ";
+  append_in(charset, header_or(kSecurityLevel, u"local"), out);
+  out += "\r\nID: ";
   // A NUL ends the request text, and so what is sent, where it stands.
   if (!append_id(charset, id, out)) return out;
   for (std::size_t n = 0; n < references.size(); ++n) {
@@ -125,7 +217,14 @@ std::string CShiori::compose(bool get, const char* id,
     if (!append_in(charset, references[n], out)) return out;
   }
   out += "\r\nSender: ";
-  if (!append_in(charset, sender_, out)) return out;
+  if (!append_in(charset, header_or(kSender, sender_), out)) return out;
+  for (const RequestHeader& header : headers_) {
+    if (header.name == kSecurityLevel || header.name == kSender) continue;
+    out += "\r\n";
+    append_in(charset, header.name, out);
+    out += ": ";
+    append_in(charset, header.value, out);
+  }
   out += "\r\n\r\n";
   return out;
 }

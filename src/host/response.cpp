@@ -188,6 +188,13 @@ Charset charset_of(const ParsedResponse& response) {
   return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
 }
 
+Charset charset_named(std::string_view text) {
+  HeaderViews headers;
+  analyze(text, headers);
+  const std::string_view* value = find_header(headers, "Charset");
+  return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
+}
+
 Answer interpret(ParsedResponse& response, Charset charset) {
   const Row row = classify(response.headers);
   AnswerNote note = note_on(response, row, charset);

@@ -36,6 +36,8 @@ ParsedResponse parse_response(void* block, long size);
 
 // UTF-8 when the response's Charset says so, Shift_JIS otherwise.
 Charset charset_of(const ParsedResponse& response);
+// The same for a request's text, by its own Charset line.
+Charset charset_named(std::string_view text);
 
 // The answer to a readable response, its Value decoded in `charset`. The
 // Value is ended in place in the block; memory running out for it throws

@@ -212,16 +212,15 @@ struct CShiori::Returned {
   bool readable() const { return size >= 0 && (block != nullptr || size == 0); }
 };
 
-Answer CShiori::guarded_exchange(std::string bytes) {
+Answer CShiori::guarded_exchange(std::string bytes, Charset sent) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
   if (failed_ || !loaded_ || gate_closed_) return Answer{std::u16string(kAnswerErr), {}};
-  return exchange(std::move(bytes));
+  return exchange(std::move(bytes), sent);
 }
 
-Answer CShiori::exchange(std::string bytes) {
-  const Charset sent = charset_;
+Answer CShiori::exchange(std::string bytes, Charset sent) {
   Returned returned;
-  if (!call_request(bytes, returned)) return out_of_memory_answer();
+  if (!call_request(bytes, sent, returned)) return out_of_memory_answer();
   if (!returned.readable()) {
     tell_observer(bytes, sent, returned);
     return unreadable_answer(returned.block == nullptr, returned.size);
@@ -234,7 +233,7 @@ Answer CShiori::exchange(std::string bytes) {
 
 // Frees `bytes` once handed over when no observer needs them, so that a large
 // request is not held through the call.
-bool CShiori::call_request(std::string& bytes, Returned& returned) {
+bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned) {
   const std::string id = call_watcher_ ? request_id(bytes) : std::string();
   HGLOBAL block = nullptr;
   long* length = nullptr;
@@ -244,7 +243,7 @@ bool CShiori::call_request(std::string& bytes, Returned& returned) {
 
   HGLOBAL response = nullptr;
   {
-    const CallNotice notice(call_watcher_, {"request", id, charset_});
+    const CallNotice notice(call_watcher_, {"request", id, sent});
     // The clock is read only when someone watches.
     const Clock::time_point start = timed ? Clock::now() : Clock::time_point();
     response = fn_request_(block, length);  // the request block is the module's now

@@ -54,6 +54,19 @@ inline constexpr char kReleaseCall[] = "FreeLibrary";
 // Told of each call before it is made, and with null once it returned.
 using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;
 
+// A header the user set for every request: text, sent in the module's
+// charset as the References are.
+struct RequestHeader {
+  std::u16string name;
+  std::u16string value;
+};
+
+// Why a header cannot be set: a name palvane composes itself (Charset, ID,
+// Reference*, in any letter case), or a name or value that would break the
+// request's lines (a name empty or with a colon; CR, LF or NUL anywhere).
+enum class HeaderProblem { none, reserved, bad_name, bad_value };
+HeaderProblem header_problem(std::u16string_view name, std::u16string_view value);
+
 // The process's current directory, at whatever length the system reports;
 // false when it cannot be had at all.
 bool current_directory(std::string& dir);
@@ -93,6 +106,18 @@ class CShiori {
   Answer ask(bool get, const char* id, std::vector<std::u16string>&& references);
   // Exchange form: `text` is the whole request text.
   Answer ask(const char16_t* text);
+  // The same for a request's bytes as they stand, read in the charset their
+  // own Charset line names; each bare LF becomes CR LF, and the empty line
+  // that closes a request is added where it is missing.
+  Answer ask_raw(std::string bytes);
+
+  // Headers for every request from now on, the identity questions included;
+  // names are case-sensitive. One named SecurityLevel or Sender takes the
+  // place of palvane's own line, any other follows Sender in the order first
+  // set. set_header does nothing but return the problem when there is one.
+  HeaderProblem set_header(std::u16string name, std::u16string value);
+  void remove_header(std::u16string_view name);
+  std::vector<RequestHeader> headers();
 
   // ask's forms for the answer's text alone.
   std::u16string request(bool getflg, const char* strID, const std::vector<std::u16string>& vecRef);
@@ -126,12 +151,15 @@ class CShiori {
 
   // The request's bytes in the current charset, composed without a wide copy.
   std::string compose(bool get, const char* id, const std::vector<std::u16string>& references);
-  // "err" at once when there is no module to call.
-  Answer guarded_exchange(std::string bytes);
-  Answer exchange(std::string bytes);
+  // The value set for `name`, else `fixed`.
+  std::u16string_view header_or(std::u16string_view name, std::u16string_view fixed) const;
+  // "err" at once when there is no module to call. `sent` is the charset the
+  // bytes are in.
+  Answer guarded_exchange(std::string bytes, Charset sent);
+  Answer exchange(std::string bytes, Charset sent);
   // The steps of an exchange: the call, with the request handed over in
   // global memory (false when that memory cannot be had), and the observer.
-  bool call_request(std::string& bytes, Returned& returned);
+  bool call_request(std::string& bytes, Charset sent, Returned& returned);
   void tell_observer(std::string_view request, Charset sent, const Returned& returned);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
@@ -147,6 +175,7 @@ class CShiori {
   bool failed_ = false;
   bool loaded_ = false;
   std::u16string sender_;
+  std::vector<RequestHeader> headers_;
   Charset charset_ = Charset::shift_jis;
   std::string path_;
   HMODULE module_ = nullptr;

@@ -153,10 +153,41 @@ TEST(Options, CheckRuns) {
   EXPECT_FALSE(usage_problem(parse({"--check", "t", "--in-place", "-j", "2"})).empty());
 }
 
-// A value `name` takes: a number, a share (--shard), or, for the rest, a file
-// name, which any of these is.
+// --sender and --header in their order, as text; one that cannot be set is
+// a usage mistake.
+TEST(Options, Headers) {
+  using Headers = std::vector<std::pair<std::u16string, std::u16string>>;
+  const struct {
+    std::vector<std::string> args;
+    Headers headers;
+    bool problem;
+  } cases[] = {
+      {{"--header", "Status: talking", "a.dll"}, {{u"Status", u"talking"}}, false},
+      {{"--header", "X:y", "--header", "X:  y z"}, {{u"X", u"y"}, {u"X", u" y z"}}, false},
+      {{"--sender", "SSP", "--header", "Sender: B"},
+       {{u"Sender", u"SSP"}, {u"Sender", u"B"}},
+       false},
+      {{"--header", "SecurityLevel:"}, {{u"SecurityLevel", u""}}, false},
+      {{"--header", "Status"}, {}, true},
+      {{"--header", "Charset: UTF-8"}, {{u"Charset", u"UTF-8"}}, true},
+      {{"--header", ": v"}, {{u"", u"v"}}, true},
+      {{"--sender", "a\nb"}, {{u"Sender", u"a\nb"}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Options options = parse(c.args);
+    Headers headers;
+    for (const RequestHeader& header : options.headers)
+      headers.emplace_back(header.name, header.value);
+    EXPECT_EQ(headers, c.headers);
+    EXPECT_EQ(!usage_problem(options).empty(), c.problem);
+  }
+}
+
+// A value `name` takes: a number, a share (--shard), a header (--header), or,
+// for the rest, a file name, which any of these is.
 std::string value_for(const std::string& name) {
-  for (const char* value : {"2", "1/2"}) {
+  for (const char* value : {"2", "1/2", "X-Test: 1"}) {
     if (parse({"--check", "a.txt", name, value}).bad_value.empty()) return value;
   }
   ADD_FAILURE() << "no value found that " << name << " takes";

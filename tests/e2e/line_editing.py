@@ -6,7 +6,8 @@ Keys: up arrow recalls the last line, left arrow moves inside a reference,
 Backspace removes one Japanese character, Tab completes a command word and a
 file name after "load". The history goes under XDG_STATE_HOME, not beside the
 module, and the next run recalls it. A module that stays in memory after
-unload, rebuilt and reloaded, runs its new build: palvane starts anew.
+unload, rebuilt and reloaded, runs its new build: palvane starts anew, with
+the headers set.
 """
 import argparse
 import os
@@ -132,11 +133,14 @@ def main():
         # The new build replaces the file as a linker does: a new file, renamed.
         shutil.copy(os.path.join(opts.fixtures, "unique_2.so"), module + ".new")
         os.replace(module + ".new", module)
+        s.type_line("header X-Kept yes")
         before = len(s.screen)
         s.type_line("reload")
         after = s.screen[before:]
         check("reload says palvane starts anew", b"starting palvane anew" in after, after)
         check("the new build answers after reload", b"version: 2\r\n" in after, after)
+        s.type_line("header")
+        check("the headers set stay", s.screen.endswith(b"X-Kept: yes\r\n>"), s.screen[-40:])
         s.type_line("get count")
         check("its static data starts afresh", s.screen.endswith(b"seen 5\r\n>"), s.screen[-40:])
         s.finish()

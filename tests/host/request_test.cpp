@@ -121,4 +121,107 @@ TEST_F(HostRequest, ZeroUnitEndsTheRequest) {
             "Reference0: ab");
 }
 
+// Headers set for every request: SecurityLevel and Sender in the place of
+// palvane's own lines, the others after Sender in the order first set, in
+// the module's charset; names case-sensitive.
+TEST_F(HostRequest, HeadersInTheRequest) {
+  const std::string head = "GET SHIORI/3.0\r\nCharset: Shift_JIS\r\nSecurityLevel: ";
+  const std::string id = "\r\nID: OnTest\r\nReference0: r\r\nSender: ";
+  const struct {
+    std::vector<RequestHeader> set;  // in this order
+    std::vector<std::u16string> removed;
+    std::string sent;
+  } cases[] = {
+      {{}, {}, head + "local" + id + "palvane\r\n\r\n"},
+      {{{u"SecurityLevel", u"external"}}, {}, head + "external" + id + "palvane\r\n\r\n"},
+      {{{u"Sender", u"SSP"}, {u"Status", u"talking"}, {u"BaseID", u"OnBoot"}, {u"Status", u"x"}},
+       {},
+       head + "local" + id + "SSP\r\nStatus: x\r\nBaseID: OnBoot\r\n\r\n"},
+      {{{u"X", kNihongo}, {u"Empty", u""}},
+       {},
+       head + "local" + id + "palvane\r\nX: " + kNihongoSjis + "\r\nEmpty: \r\n\r\n"},
+      {{{u"Status", u"a"}, {u"Sender", u"S"}, {u"SecurityLevel", u"e"}, {u"BaseID", u"b"}},
+       {u"Status", u"Sender", u"SecurityLevel", u"NotSet"},
+       head + "local" + id + "palvane\r\nBaseID: b\r\n\r\n"},
+      {{{u"sender", u"x"}, {u"securitylevel", u"y"}},
+       {},
+       head + "local" + id + "palvane\r\nsender: x\r\nsecuritylevel: y\r\n\r\n"},
+  };
+
+  load("recorder_sjis");
+  for (const auto& c : cases) {
+    for (const RequestHeader& header : host.headers()) host.remove_header(header.name);
+    for (const RequestHeader& header : c.set) host.set_header(header.name, header.value);
+    for (const std::u16string& name : c.removed) host.remove_header(name);
+    host.request(true, "OnTest", std::vector<std::u16string>{u"r"});
+  }
+  const std::vector<std::string> sent = requests_sent();
+  ASSERT_EQ(sent.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(sent[i], cases[i].sent);
+  }
+}
+
+// What cannot be a header: palvane's own names in any letter case, and what
+// would break the request's lines. A refused header is not set.
+TEST_F(HostRequest, HeadersRefused) {
+  const struct {
+    std::u16string name, value;
+    HeaderProblem problem;
+  } cases[] = {
+      {u"SecurityLevel", u"external", HeaderProblem::none},
+      {u"IDs", u"", HeaderProblem::none},
+      {u"Charset", u"UTF-8", HeaderProblem::reserved},
+      {u"charset", u"UTF-8", HeaderProblem::reserved},
+      {u"ID", u"OnBoot", HeaderProblem::reserved},
+      {u"Reference0", u"a", HeaderProblem::reserved},
+      {u"reference12", u"a", HeaderProblem::reserved},
+      {u"", u"a", HeaderProblem::bad_name},
+      {u"A:B", u"a", HeaderProblem::bad_name},
+      {u"A\r", u"a", HeaderProblem::bad_name},
+      {std::u16string(u"A\0", 2), u"a", HeaderProblem::bad_name},
+      {u"X", u"a\nY: b", HeaderProblem::bad_value},
+      {u"X", std::u16string(u"a\0b", 3), HeaderProblem::bad_value},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+    EXPECT_EQ(header_problem(c.name, c.value), c.problem);
+    EXPECT_EQ(host.set_header(c.name, c.value), c.problem);
+    const std::vector<RequestHeader> set = host.headers();
+    EXPECT_EQ(set.empty() || set.back().name != c.name, c.problem != HeaderProblem::none);
+    host.remove_header(c.name);
+  }
+}
+
+// A request given whole goes as it stands: bare LFs become CR LF, the
+// closing empty line is added when missing, and the bytes are read in the
+// charset its own Charset line names (the trace's and the call's).
+TEST_F(HostRequest, RawRequests) {
+  const struct {
+    std::string given, sent;
+    Charset charset;
+  } cases[] = {
+      {"GET SHIORI/3.0\nCharset: UTF-8\nID: a\n",
+       "GET SHIORI/3.0\r\nCharset: UTF-8\r\nID: a\r\n\r\n", Charset::utf8},
+      {"GET SHIORI/3.0\r\nID: b\r\n\r\n", "GET SHIORI/3.0\r\nID: b\r\n\r\n", Charset::shift_jis},
+      {"GET SHIORI/3.0\r\nID: c", "GET SHIORI/3.0\r\nID: c\r\n\r\n", Charset::shift_jis},
+      {std::string("NOTIFY X\r\nCharset: utf-8\nReference0: ") + kNihongoSjis + "\n\n",
+       std::string("NOTIFY X\r\nCharset: utf-8\r\nReference0: ") + kNihongoSjis + "\r\n\r\n",
+       Charset::utf8},
+  };
+  load("recorder_sjis");
+  watch();
+  for (const auto& c : cases) host.ask_raw(c.given);
+  const std::vector<std::string> sent = requests_sent();
+  ASSERT_EQ(sent.size(), std::size(cases));
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(sent[i], cases[i].sent);
+    EXPECT_EQ(seen[i].request, cases[i].sent);
+    EXPECT_EQ(seen[i].request_charset, cases[i].charset);
+  }
+}
+
 }  // namespace

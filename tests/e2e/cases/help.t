@@ -34,6 +34,12 @@ exit
 ■trace (on|off)
 　SHIORIとやり取りした内容をそのまま表示します(on)。
 　offで表示をやめます。
+■header (ヘッダ名) (値)
+　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは
+　palvaneの行を置き換えます。値を省くとそのヘッダを除き、
+　headerだけで設定したヘッダを表示します。
+■send (ファイル名)
+　ファイルに書いたリクエストをそのままSHIORIに送ります。
 >* helpを表示します *
 ■load (SHIORIファイル名)
 　SHIORIを読み込みます。
@@ -57,6 +63,12 @@ exit
 ■trace (on|off)
 　SHIORIとやり取りした内容をそのまま表示します(on)。
 　offで表示をやめます。
+■header (ヘッダ名) (値)
+　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは
+　palvaneの行を置き換えます。値を省くとそのヘッダを除き、
+　headerだけで設定したヘッダを表示します。
+■send (ファイル名)
+　ファイルに書いたリクエストをそのままSHIORIに送ります。
 >　　　 ∧＿∧
 　　　（　´∀｀ ）
 　　　（　つ　ﾏﾀﾈｰ!!　またね！☆

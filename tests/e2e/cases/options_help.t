@@ -19,6 +19,11 @@
 @posix   --record FILE  write the session to FILE too, as the screen shows it, each
 @posix                  typed line after its prompt (standard error is not in it)
 @posix   --replay FILE  type the lines typed in FILE, a recorded session
+@posix   --sender NAME  send NAME as every request's Sender (palvane); the same as
+@posix                  --header "Sender: NAME"
+@posix   --header "NAME: VALUE"  add the header to every request, the identity
+@posix                  questions included (SecurityLevel and Sender take the place
+@posix                  of palvane's own); repeatable; at the prompt, "header"
 @posix   --check        start afresh for each FILE (a folder: its .txt files and those
 @posix                  of the folders below, less hidden ones and READMEs), type its
 @posix                  lines and compare the output with it; a line ending in
@@ -52,6 +57,11 @@
 @windows   --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した
 @windows                  行はプロンプトのあと。標準エラーは含みません）
 @windows   --replay FILE  記録したセッション FILE の入力行を順に入力します
+@windows   --sender NAME  すべてのリクエストの Sender を NAME にします（既定は palvane）。
+@windows                  --header "Sender: NAME" と同じです
+@windows   --header "NAME: VALUE"  基本情報の問い合わせも含め、すべてのリクエストに
+@windows                  ヘッダを加えます（SecurityLevel と Sender は palvane の行を
+@windows                  置き換えます）。何度でも指定できます（プロンプトでは "header"）
 @windows   --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます
 @windows                  （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと
 @windows                  README は除きます）。" (re)" で終わる行は正規表現、

@@ -23,6 +23,11 @@ palvane: 不明なオプションです: --bogus
   --record FILE  画面に出たとおりのセッションを FILE にも書きます（入力した
                  行はプロンプトのあと。標準エラーは含みません）
   --replay FILE  記録したセッション FILE の入力行を順に入力します
+  --sender NAME  すべてのリクエストの Sender を NAME にします（既定は palvane）。
+                 --header "Sender: NAME" と同じです
+  --header "NAME: VALUE"  基本情報の問い合わせも含め、すべてのリクエストに
+                 ヘッダを加えます（SecurityLevel と Sender は palvane の行を
+                 置き換えます）。何度でも指定できます（プロンプトでは "header"）
   --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます
                  （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと
                  README は除きます）。" (re)" で終わる行は正規表現、
