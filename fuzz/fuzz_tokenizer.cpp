@@ -4,7 +4,9 @@
 //
 // Checked: str_split gives one more token than the delimiter occurs, no token
 // holds the delimiter, and joining them gives the line back; str_dq_fix never
-// grows the list and keeps every unit of the line that is no quote.
+// grows the list and keeps every unit of the line that is no quote. A $'…'
+// token read gives no longer text, and no CR, LF or zero that was not typed
+// as it is; one refused names a part of itself.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,13 @@ std::size_t non_quotes(const std::u16string& text) {
   return n;
 }
 
+// The CR, LF and zero units of `text`, which an escape must not give.
+std::size_t breaks(std::u16string_view text) {
+  std::size_t n = 0;
+  for (char16_t c : text) n += c == u'\r' || c == u'\n' || c == u'\0';
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,5 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // between joined tokens: so the units that are no quote all stay.
   if (sps.find(u'"') == std::u16string::npos)
     check(non_quotes(join(tokens, sps)) == non_quotes(line), "only quotes are removed");
+  for (const auto& token : tokens) {
+    if (!is_escaped_token(token)) continue;
+    std::u16string text;
+    std::u16string_view at;
+    if (unescape_token(token, text, at) == EscapeMistake::none) {
+      check(text.size() + 3 <= token.size(), "escapes never lengthen the text");
+      check(breaks(text) == breaks(token), "no escape gives CR, LF or a zero");
+    } else {
+      check(!at.empty() && at.data() >= token.data() &&
+                at.data() + at.size() <= token.data() + token.size(),
+            "the escape at fault is a part of the token");
+    }
+  }
   return 0;
 }

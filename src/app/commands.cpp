@@ -1,12 +1,15 @@
 #include "app/commands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <new>
 #include <utility>
 
 #include "app/explain.h"
 #include "app/restart.h"
+#include "app/tally.h"
+#include "app/tokenizer.h"
 #include "app/trace.h"
 #include "console/messages.h"
 #include "console/terminal.h"
@@ -14,6 +17,7 @@
 #include "encoding/encoding.h"
 #include "guards/ending.h"
 #include "sessions/session_file.h"
+#include "sessions/typing.h"
 #include "text/text.h"
 
 CShiori shiori("palvane");
@@ -24,6 +28,10 @@ constexpr char kDescriptorFile[] = "descript.txt";
 constexpr char kDescriptorKey[] = "shiori";
 constexpr char kDefaultModule[] = "shiori.dll";
 constexpr const char* kProbes[] = {"version", "ownerghostname", "craftman", "craftmanw"};
+constexpr char16_t kDelimiter[] = u" ";
+constexpr std::size_t kLongLine = 65536;
+constexpr int kDeepestSource = 8;
+constexpr long kMostRepeats = 1000000;
 
 constexpr char16_t kLoadFailedBefore[] = u"* SHIORI(";
 constexpr char16_t kLoadFailedAfter[] = u")の読み込みに失敗しました。";
@@ -84,16 +92,59 @@ Next unload_command(Prompt& prompt, Tokens&) {
   return Next::prompt;
 }
 
+const Command* row_for(const Tokens& tokens);
+void explain_ignored(const Tokens& tokens);
+
+Message escape_message(EscapeMistake mistake) {
+  switch (mistake) {
+    case EscapeMistake::unknown:
+      return Message::escape_unknown;
+    case EscapeMistake::breaks_request:
+      return Message::escape_breaks_request;
+    default:
+      return Message::escape_malformed;
+  }
+}
+
+// The References as they are sent: each $'…' token's escapes read. False,
+// after saying why, when one cannot be sent.
+bool read_escapes(Tokens& references) {
+  std::u16string text;
+  for (std::u16string& reference : references) {
+    if (!is_escaped_token(reference)) {
+      if (reference.compare(0, 2, u"$'") == 0)
+        tell_user(message(Message::escape_unclosed, {reference}));
+      continue;
+    }
+    std::u16string_view at;
+    const EscapeMistake mistake = unescape_token(reference, text, at);
+    if (mistake != EscapeMistake::none) {
+      tell_user(message(escape_message(mistake), {at, reference}));
+      return false;
+    }
+    reference.swap(text);
+  }
+  return true;
+}
+
 // The ID and the tokens after it, as References, in a GET or NOTIFY.
 Next send(Prompt& prompt, Tokens& tokens, bool get) {
   if (!prompt.host.isexist()) return Next::prompt;
   const std::u16string typed_id = tokens[1];
   const std::string id = utf16_to_sjis(typed_id.c_str());
   tokens.erase(tokens.begin(), tokens.begin() + 2);
+  if (!read_escapes(tokens)) {
+    if (prompt.tally != nullptr) prompt.tally->refuse();
+    return Next::prompt;
+  }
+  const auto start = std::chrono::steady_clock::now();
   const Answer answer = prompt.host.ask(get, id.c_str(), std::move(tokens));
+  const auto took = std::chrono::steady_clock::now() - start;
   stop_if_ending();  // an answer refused on the way out is no answer
   print_line(answer.text);
   explain_answer(answer.note, typed_id);
+  if (prompt.tally != nullptr)
+    prompt.tally->add(answer.text, std::chrono::duration_cast<std::chrono::microseconds>(took));
   return Next::prompt;
 }
 
@@ -175,6 +226,87 @@ Next send_file_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
+// A line that would do nothing typed, or a comment.
+bool runs_nothing(const std::u16string& line) {
+  return line.find_first_not_of(u' ') == std::u16string::npos || line.front() == u'#';
+}
+
+// Runs each of `lines` as if typed, shown after a prompt of one ">" more
+// than the line that ran them: the extra ">" keeps a replayed session from
+// taking a shown line for a typed one.
+Next run_script(Prompt& prompt, Lines& lines) {
+  const std::u16string mark(static_cast<std::size_t>(prompt.source_depth) + 1, u'>');
+  Tokens tokens;
+  for (std::u16string& line : lines) {
+    stop_if_ending();
+    if (terminal().broken()) break;
+    if (runs_nothing(line)) continue;
+    print_line(mark + line);
+    if (run_line(prompt, line, tokens) == Next::exit) return Next::exit;
+  }
+  return Next::prompt;
+}
+
+Next source_command(Prompt& prompt, Tokens& tokens) {
+  const std::filesystem::path path = typed_path(tokens[1]);
+  const bool too_deep = prompt.source_depth >= kDeepestSource;
+  SessionFile script;
+  if (!too_deep && read_session_file(path, script)) {
+    ++prompt.source_depth;
+    const Next next = run_script(prompt, script.lines);
+    --prompt.source_depth;
+    return next;
+  }
+  if (too_deep) {
+    tell_user(message(Message::source_too_deep, {quoted_path(path), decimal(kDeepestSource)}));
+  } else {
+    cannot_read(path);
+  }
+  if (prompt.tally != nullptr) prompt.tally->refuse();  // each run would fail alike
+  return Next::prompt;
+}
+
+// The times a repeat runs its command; 0 when `text` is no such number.
+long repeat_count(std::u16string_view text) {
+  if (text.empty() || text.size() > 7) return 0;
+  long times = 0;
+  for (const char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    times = times * 10 + (c - u'0');
+  }
+  return times <= kMostRepeats ? times : 0;
+}
+
+// "repeat N COMMAND ...": the command N times, each answer printed as it
+// comes, then a tally of the answers on standard error.
+Next repeat_command(Prompt& prompt, Tokens& tokens) {
+  const long times = repeat_count(tokens[1]);
+  if (times == 0) {
+    tell_user(message(Message::repeat_count, {tokens[1], decimal(kMostRepeats)}));
+    return Next::prompt;
+  }
+  const Tokens command(tokens.begin() + 2, tokens.end());
+  // A line no row takes would be told so every time.
+  if (row_for(command) == nullptr) {
+    explain_ignored(command);
+    return Next::prompt;
+  }
+  AnswerTally tally;
+  AnswerTally* const outer = std::exchange(prompt.tally, &tally);
+  Next next = Next::prompt;
+  Tokens run;
+  long runs = 0;
+  while (runs < times && next == Next::prompt && !tally.refused() && !terminal().broken()) {
+    stop_if_ending();
+    run = command;
+    next = dispatch(prompt, run);
+    ++runs;
+  }
+  prompt.tally = outer;
+  if (next == Next::prompt && !tally.refused()) tally.report(static_cast<std::size_t>(runs));
+  return next;
+}
+
 // In the help's order. The words differ, so the order decides nothing else.
 constexpr Command kCommands[] = {
     {kLoadWord, 2,
@@ -194,13 +326,17 @@ constexpr Command kCommands[] = {
      u"■get (イベントID) (Reference0) (Reference1) ...\n"
      u"　SHIORIにGETリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
-     u"　ダブルクォートで囲んだ文字列が使えます。",
+     u"　ダブルクォートで囲んだ文字列が使えます。\n"
+     u"　$'a\\x01b' のように $'…' で囲むと \\xHH \\uHHHH \\t \\\\ \\' が使えます\n"
+     u"　(空白は \\x20。CR・LF・ゼロは送れません)。",
      get_command, Message::usage_get},
     {u"notify", 2,
      u"■notify (イベントID) (Reference0) (Reference1) ...\n"
      u"　SHIORIにNOTIFYリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
-     u"　ダブルクォートで囲んだ文字列が使えます。",
+     u"　ダブルクォートで囲んだ文字列が使えます。\n"
+     u"　$'a\\x01b' のように $'…' で囲むと \\xHH \\uHHHH \\t \\\\ \\' が使えます\n"
+     u"　(空白は \\x20。CR・LF・ゼロは送れません)。",
      notify_command, Message::usage_notify},
     {u"help", 1,
      u"■help\n"
@@ -226,6 +362,16 @@ constexpr Command kCommands[] = {
      u"■send (ファイル名)\n"
      u"　ファイルに書いたリクエストをそのままSHIORIに送ります。",
      send_file_command, Message::usage_send},
+    {u"source", 2,
+     u"■source (ファイル名)\n"
+     u"　ファイルの各行を入力したのと同じように実行します。\n"
+     u"　実行する行は >> のあとに表示します。#で始まる行と空行は飛ばします。",
+     source_command, Message::usage_source},
+    {u"repeat", 3,
+     u"■repeat (回数) (コマンド) ...\n"
+     u"　コマンドを指定の回数(1～1000000)くり返して応答をすべて表示し、\n"
+     u"　応答の件数・種類・多いもの・所要時間を標準エラーにまとめます。",
+     repeat_command, Message::usage_repeat},
 };
 
 bool is_command(std::u16string_view word) {
@@ -259,6 +405,13 @@ void explain_ignored(const Tokens& tokens) {
   tell_user(message(Message::unknown_command, {word}));
 }
 
+const Command* row_for(const Tokens& tokens) {
+  for (const Command& command : kCommands) {
+    if (tokens.front() == command.word && tokens.size() >= command.min_tokens) return &command;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::u16string_view nearest_command(std::u16string_view word) {
@@ -277,13 +430,23 @@ std::u16string_view nearest_command(std::u16string_view word) {
 }
 
 Next dispatch(Prompt& prompt, Tokens& tokens) {
-  for (const Command& command : kCommands) {
-    if (tokens.front() == command.word && tokens.size() >= command.min_tokens) {
-      return command.run(prompt, tokens);
-    }
-  }
+  if (const Command* command = row_for(tokens)) return command->run(prompt, tokens);
   explain_ignored(tokens);  // on standard error; the line is ignored as ever
   return Next::prompt;
+}
+
+Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
+  try {
+    str_split(std::move(line), kDelimiter, tokens);
+    // The tokens hold the text now; a long line's storage goes back.
+    if (line.size() > kLongLine) std::u16string().swap(line);
+    str_dq_fix(tokens, kDelimiter);
+  } catch (const std::bad_alloc&) {
+    Tokens().swap(tokens);
+    refuse_line(line, kLongestLine);
+    return Next::prompt;
+  }
+  return dispatch(prompt, tokens);
 }
 
 std::vector<std::u16string_view> command_words() {

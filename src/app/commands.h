@@ -13,6 +13,7 @@
 #include "host/shiori.h"
 
 using Tokens = std::vector<std::u16string>;
+class AnswerTally;
 
 // The one module host, announcing itself as "palvane".
 extern CShiori shiori;
@@ -32,6 +33,10 @@ struct Prompt {
   // that stays in memory); empty when it cannot be (input that is no
   // terminal, a session recorded or replayed).
   std::string program;
+  // How many scripts deep `source` runs lines (0: typed at the prompt).
+  int source_depth = 0;
+  // Where get and notify count their answers while a repeat runs; null otherwise.
+  AnswerTally* tally = nullptr;
 };
 
 enum class Next { prompt, exit };
@@ -50,6 +55,9 @@ struct Command {
 // Runs the row a typed line reaches; a line no row takes is ignored, with a
 // hint on standard error when it looks like an attempt at a command.
 Next dispatch(Prompt& prompt, Tokens& tokens);
+// Splits a line as typed (`tokens` are its storage) and dispatches it; a
+// line too long for memory is refused, on standard error.
+Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens);
 
 // The command words, in the help's order, and the one followed by a file
 // name: what Tab completes.

@@ -1,11 +1,9 @@
 #include "app/run.h"
 
-#include <new>
 #include <utility>
 
 #include "app/commands.h"
 #include "app/options.h"
-#include "app/tokenizer.h"
 #include "app/trace.h"
 #include "console/messages.h"
 #include "console/terminal.h"
@@ -21,8 +19,6 @@ namespace {
 constexpr char16_t kBanner[] = u"* palvane ver 1.0 *";
 constexpr char16_t kHint[] = u"* helpと入力すると説明が表示されます *";
 constexpr char16_t kPrompt[] = u">";
-constexpr char16_t kDelimiter[] = u" ";
-constexpr std::size_t kLongLine = 65536;
 
 // --help, --version, an unknown option and a usage mistake end the run
 // before anything loads; true with the exit status when one of them did.
@@ -96,17 +92,7 @@ bool prompt_loop(Prompt& prompt, Typing& typing) {
       cmdEndAA();
       return true;
     }
-    try {
-      str_split(std::move(line), kDelimiter, tokens);
-      // The tokens hold the text now; a long line's storage goes back.
-      if (line.size() > kLongLine) std::u16string().swap(line);
-      str_dq_fix(tokens, kDelimiter);
-    } catch (const std::bad_alloc&) {
-      Tokens().swap(tokens);
-      refuse_line(line, kLongestLine);
-      continue;
-    }
-    if (dispatch(prompt, tokens) == Next::exit) return true;
+    if (run_line(prompt, line, tokens) == Next::exit) return true;
   }
 }
 

@@ -347,6 +347,48 @@ constexpr Text kTexts[] = {
      u"palvane: カレントフォルダをコピーできません: {0}"},
     {Message::check_cannot_start, u"palvane: cannot start palvane again",
      u"palvane: palvane をもう一度起動できません"},
+    {Message::escape_unknown,
+     u"palvane: unknown escape {0} in {1}; $'…' knows \\xHH, \\uHHHH, \\t, \\\\ and \\'. Nothing "
+     u"was sent",
+     u"palvane: {1} の {0} は知らないエスケープです。$'…' で使えるのは \\xHH・\\uHHHH・\\t・\\\\・"
+     u"\\' です。何も送っていません"},
+    {Message::escape_malformed,
+     u"palvane: cannot read {0} in {1}: \\x takes two hex digits up to 7f (\\u for more), \\u "
+     u"four, a high surrogate its low one after it, and a ' inside is written \\'. Nothing was "
+     u"sent",
+     u"palvane: {1} の {0} を読めません。\\x には 7f までの 16 進 2 桁（それより上は \\u）、"
+     u"\\u には 4 桁が要り、上位サロゲートのあとには下位サロゲートが続きます。中の ' は \\' と"
+     u"書きます。何も送っていません"},
+    {Message::escape_breaks_request,
+     u"palvane: {0} in {1} cannot be sent: CR and LF would end a line of the request, a zero "
+     u"would end the request there. Nothing was sent",
+     u"palvane: {1} の {0} は送れません。CR と LF はリクエストの行を、ゼロはリクエストを"
+     u"そこで終わらせてしまいます。何も送っていません"},
+    {Message::escape_unclosed,
+     u"palvane: {0} begins with $' but does not end with ', so it was sent as written; a blank "
+     u"inside $'…' is written \\x20",
+     u"palvane: {0} は $' で始まりますが ' で終わっていないため、書いたとおりに送りました。"
+     u"$'…' の中の空白は \\x20 と書きます"},
+    {Message::usage_source, u"palvane: usage: source FILE",
+     u"palvane: 使い方: source (ファイル名)"},
+    {Message::source_too_deep,
+     u"palvane: source {0}: scripts run by source nest more than {1} deep (one that runs "
+     u"itself?), so it was not run",
+     u"palvane: source {0}: source で実行するスクリプトの入れ子が {1} 段を超えるため"
+     u"（自分自身を実行していませんか）、実行しませんでした"},
+    {Message::usage_repeat, u"palvane: usage: repeat N COMMAND ...",
+     u"palvane: 使い方: repeat (回数) (コマンド) ..."},
+    {Message::repeat_count,
+     u"palvane: repeat takes a whole number of times from 1 to {1}, not \"{0}\"",
+     u"palvane: repeat の回数は 1 から {1} までの整数です（\"{0}\" は使えません）"},
+    {Message::repeat_no_answers, u"palvane: repeat: {0} run(s), no answers",
+     u"palvane: repeat: {0} 回実行しました。応答はありません"},
+    {Message::repeat_answers, u"palvane: repeat: {0} answer(s), {1} distinct",
+     u"palvane: repeat: 応答 {0} 件、異なるもの {1} 件"},
+    {Message::repeat_frequent, u"palvane: repeat: {0} of them: \"{1}\"",
+     u"palvane: repeat: {0} 件: \"{1}\""},
+    {Message::repeat_times, u"palvane: repeat: slowest {0} us (answer {1}), median {2} us",
+     u"palvane: repeat: 最も遅い応答 {0} us（{1} 件目）、中央値 {2} us"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),

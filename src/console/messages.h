@@ -112,6 +112,19 @@ enum class Message {
   check_no_temporary_folder,  // {0} why
   check_cannot_copy,          // {0} why
   check_cannot_start,
+  // $'…' References, source and repeat.
+  escape_unknown,         // {0} the escape, {1} the token
+  escape_malformed,       // {0} the escape, {1} the token
+  escape_breaks_request,  // {0} the escape, {1} the token
+  escape_unclosed,        // {0} the token, sent as written
+  usage_source,
+  source_too_deep,  // {0} the file, {1} the deepest nesting
+  usage_repeat,
+  repeat_count,       // {0} what was given, {1} the most
+  repeat_no_answers,  // {0} how many runs
+  repeat_answers,     // {0} how many, {1} how many distinct
+  repeat_frequent,    // {0} how many, {1} the answer
+  repeat_times,       // {0} the slowest in microseconds, {1} which answer, {2} the median
   count_
 };
 

@@ -250,7 +250,7 @@ bool Replay::is_prompt(std::size_t i) const {
 
 std::size_t Replay::find_prompt() const {
   for (std::size_t i = cursor_; i < lines_.size(); ++i) {
-    if (is_prompt(i) && !starts_with(lines_[i], u"> ")) return i;
+    if (is_prompt(i) && !starts_with(lines_[i], u"> ") && !starts_with(lines_[i], u">>")) return i;
   }
   return lines_.size();
 }

@@ -78,10 +78,11 @@ std::u16string canonical_line(std::u16string_view stored);
 //
 // A prompt starts a line of output. While the output keeps step with the
 // file, the file's line at the same place is the prompt's line, whatever
-// else starts with ">" (the trace's "> " lines, an answer): what follows its
-// ">" is typed. Once the output has gone another way, the next line after
-// the last one typed that starts with ">" but not "> " is taken. A ">" alone
-// that no prompt follows is where the input ended.
+// else starts with ">" (the trace's "> " lines, a line a script ran, shown
+// after ">>", an answer): what follows its ">" is typed. Once the output has
+// gone another way, the next line after the last one typed that starts with
+// ">" but neither "> " nor ">>" is taken. A ">" alone that no prompt follows
+// is where the input ended.
 class Replay {
  public:
   explicit Replay(Lines lines) : lines_(std::move(lines)) {}

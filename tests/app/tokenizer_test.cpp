@@ -76,4 +76,50 @@ TEST(Tokenizer, HandedOverLineSplitsAlike) {
   }
 }
 
+// A $'…' token's escapes, and what keeps one from being sent: the escape at
+// fault is named.
+TEST(Tokenizer, ReadsEscapedTokens) {
+  const struct {
+    std::u16string token;
+    EscapeMistake mistake;
+    std::u16string text;  // the text read, or the escape at fault
+  } cases[] = {
+      {u"$''", EscapeMistake::none, u""},
+      {u"$'a\\x01b'", EscapeMistake::none,
+       u"a\x01"
+       u"b"},
+      {u"$'\\x7F\\x7e'", EscapeMistake::none, u"\x7f~"},
+      {u"$'\\t\\\\\\''", EscapeMistake::none, u"\t\\'"},
+      {u"$'\\u3042\\uD83D\\uDE00'", EscapeMistake::none, u"\u3042\U0001F600"},
+      {u"$'\"x y\"'", EscapeMistake::none, u"\"x y\""},
+      {u"$'\\q'", EscapeMistake::unknown, u"\\q"},
+      {u"$'\\x1'", EscapeMistake::malformed, u"\\x1"},
+      {u"$'\\xg0'", EscapeMistake::malformed, u"\\xg0"},
+      {u"$'\\x80'", EscapeMistake::malformed, u"\\x80"},
+      {u"$'\\u30'", EscapeMistake::malformed, u"\\u30"},
+      {u"$'\\uD83Dx'", EscapeMistake::malformed, u"\\uD83D"},
+      {u"$'\\uDE00'", EscapeMistake::malformed, u"\\uDE00"},
+      {u"$'it's'", EscapeMistake::malformed, u"'"},
+      {u"$'a\\'", EscapeMistake::malformed, u"\\"},
+      {u"$'\\n'", EscapeMistake::breaks_request, u"\\n"},
+      {u"$'\\r'", EscapeMistake::breaks_request, u"\\r"},
+      {u"$'\\x0D'", EscapeMistake::breaks_request, u"\\x0D"},
+      {u"$'\\x0a'", EscapeMistake::breaks_request, u"\\x0a"},
+      {u"$'\\u000a'", EscapeMistake::breaks_request, u"\\u000a"},
+      {u"$'\\x00'", EscapeMistake::breaks_request, u"\\x00"},
+      {u"$'\\u0000'", EscapeMistake::breaks_request, u"\\u0000"},
+  };
+  for (const auto& c : cases) {
+    const std::string shown(c.token.begin(), c.token.end());
+    ASSERT_TRUE(is_escaped_token(c.token)) << shown;
+    std::u16string text;
+    std::u16string_view at;
+    EXPECT_EQ(unescape_token(c.token, text, at), c.mistake) << shown;
+    EXPECT_EQ(c.mistake == EscapeMistake::none ? text : std::u16string(at), c.text) << shown;
+  }
+  for (const std::u16string token : {u"$'", u"$'a", u"'a'", u"$a'", u"x$'a'", u""}) {
+    EXPECT_FALSE(is_escaped_token(token)) << std::string(token.begin(), token.end());
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ CONTENTS = {
     "palvane.exe",
     "README.md",
     "LICENSE",
+    "examples/ghost/boot.txt",
     "examples/ghost/descript.txt",
     "examples/ghost/sample.dll",
     "examples/ghost/tests/greeting.txt",

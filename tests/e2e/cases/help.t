@@ -1,4 +1,4 @@
-# help prints its heading and the nineteen lines; words after it change nothing
+# help prints its heading and an entry for each command; words after it change nothing
 @stderr
 @posix palvane: cannot load {work}/shiori.dll: no such file; on this system give the module built for it, a .so file (such as shiori.so)
 @windows palvane: {work}\shiori.dll を読み込めません: ファイルがありません
@@ -23,10 +23,14 @@ exit
 　SHIORIにGETリクエストを送ります。
 　Referenceに空白を含む値を指定したい時は
 　ダブルクォートで囲んだ文字列が使えます。
+　$'a\x01b' のように $'…' で囲むと \xHH \uHHHH \t \\ \' が使えます
+　(空白は \x20。CR・LF・ゼロは送れません)。
 ■notify (イベントID) (Reference0) (Reference1) ...
 　SHIORIにNOTIFYリクエストを送ります。
 　Referenceに空白を含む値を指定したい時は
 　ダブルクォートで囲んだ文字列が使えます。
+　$'a\x01b' のように $'…' で囲むと \xHH \uHHHH \t \\ \' が使えます
+　(空白は \x20。CR・LF・ゼロは送れません)。
 ■help
 　この文章を表示します。
 ■exit
@@ -40,6 +44,12 @@ exit
 　headerだけで設定したヘッダを表示します。
 ■send (ファイル名)
 　ファイルに書いたリクエストをそのままSHIORIに送ります。
+■source (ファイル名)
+　ファイルの各行を入力したのと同じように実行します。
+　実行する行は >> のあとに表示します。#で始まる行と空行は飛ばします。
+■repeat (回数) (コマンド) ...
+　コマンドを指定の回数(1～1000000)くり返して応答をすべて表示し、
+　応答の件数・種類・多いもの・所要時間を標準エラーにまとめます。
 >* helpを表示します *
 ■load (SHIORIファイル名)
 　SHIORIを読み込みます。
@@ -52,10 +62,14 @@ exit
 　SHIORIにGETリクエストを送ります。
 　Referenceに空白を含む値を指定したい時は
 　ダブルクォートで囲んだ文字列が使えます。
+　$'a\x01b' のように $'…' で囲むと \xHH \uHHHH \t \\ \' が使えます
+　(空白は \x20。CR・LF・ゼロは送れません)。
 ■notify (イベントID) (Reference0) (Reference1) ...
 　SHIORIにNOTIFYリクエストを送ります。
 　Referenceに空白を含む値を指定したい時は
 　ダブルクォートで囲んだ文字列が使えます。
+　$'a\x01b' のように $'…' で囲むと \xHH \uHHHH \t \\ \' が使えます
+　(空白は \x20。CR・LF・ゼロは送れません)。
 ■help
 　この文章を表示します。
 ■exit
@@ -69,6 +83,12 @@ exit
 　headerだけで設定したヘッダを表示します。
 ■send (ファイル名)
 　ファイルに書いたリクエストをそのままSHIORIに送ります。
+■source (ファイル名)
+　ファイルの各行を入力したのと同じように実行します。
+　実行する行は >> のあとに表示します。#で始まる行と空行は飛ばします。
+■repeat (回数) (コマンド) ...
+　コマンドを指定の回数(1～1000000)くり返して応答をすべて表示し、
+　応答の件数・種類・多いもの・所要時間を標準エラーにまとめます。
 >　　　 ∧＿∧
 　　　（　´∀｀ ）
 　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
