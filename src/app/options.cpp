@@ -152,6 +152,8 @@ const std::vector<OptionRow>& option_table() {
        [](Options& o, const Argument& v) { return take_file(o.record, v); }},
       {"--replay", nullptr, With::refused, nullptr,
        [](Options& o, const Argument& v) { return take_file(o.replay, v); }},
+      {"--log", nullptr, With::refused, nullptr,
+       [](Options& o, const Argument& v) { return take_file(o.log, v); }},
       {"--check", nullptr, With::own, &Options::check, nullptr},
       {"--update", nullptr, With::own, &Options::update, nullptr},
       {"--junit", nullptr, With::own, nullptr,
@@ -212,6 +214,9 @@ std::u16string usage_problem(const Options& options) {
   }
   if (options.check && (options.record || options.replay)) {
     return message(Message::check_with_record);
+  }
+  if (options.check && options.log) {
+    return message(Message::check_with_log);
   }
   return u"";
 }

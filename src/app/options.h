@@ -36,6 +36,7 @@ struct Options {
   // Sessions: file names as given.
   std::optional<std::filesystem::path> record;  // --record FILE
   std::optional<std::filesystem::path> replay;  // --replay FILE
+  std::optional<std::filesystem::path> log;     // --log FILE: the call log
   bool check = false;                           // --check: the arguments are session files
   std::vector<std::filesystem::path> files;
   bool update = false;                         // --update

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/call_log.h"
 #include "app/commands.h"
 #include "app/options.h"
 #include "app/trace.h"
@@ -43,15 +44,19 @@ bool ends_early(const Options& options, int& status) {
   return true;
 }
 
-// Opens the session files of --record and --replay; false, after saying
-// why, when one cannot be.
-bool start_typing(const Options& options, Typing& typing) {
+// Opens the session files of --record and --replay, and the call log of
+// --log; false, after saying why, when one cannot be.
+bool open_files(const Options& options, Typing& typing, CallLog& log) {
   if (options.replay && !typing.replay(*options.replay)) {
     cannot_read(*options.replay);
     return false;
   }
   if (options.record && !typing.record_to(*options.record)) {
     cannot_write(*options.record);
+    return false;
+  }
+  if (options.log && !log.open(*options.log)) {
+    cannot_write(*options.log);
     return false;
   }
   return true;
@@ -106,7 +111,8 @@ int run_palvane(const std::vector<Argument>& args) {
   if (options.check) return run_checks(check_options(options));
 
   Typing typing;
-  if (!start_typing(options, typing)) return 2;
+  CallLog log;
+  if (!open_files(options, typing, log)) return 2;
   // The pauses are for a person reading; a replay has none.
   set_help_pause(!options.replay);
 
@@ -119,6 +125,7 @@ int run_palvane(const std::vector<Argument>& args) {
     prompt.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
+  if (options.log) shiori.set_recorder(&log);
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
   print_line(kHint);
@@ -127,11 +134,12 @@ int run_palvane(const std::vector<Argument>& args) {
   const bool output_works = prompt_loop(prompt, typing);
 
   unload_if_loaded(prompt);
+  shiori.set_recorder(nullptr);  // the log closes before the host goes
   if (!output_works) tell_user(message(Message::output_gone));
   terminal().flush();  // the farewell shows before the pause
   guards.begin_exit();
   if (output_works && !options.replay) Sleep(1000);
   guards.watch_exit_time_code();
-  if (!typing.finish()) return 2;
+  if (!typing.finish() || !log.intact()) return 2;
   return output_works ? 0 : 1;
 }

@@ -51,9 +51,14 @@ void append_line(char16_t direction, std::string_view bytes, Charset charset, bo
   lines.push_back(std::move(line));
 }
 
-// One line per CR LF; what follows the last one is a line without its end.
-void append_text(char16_t direction, std::string_view bytes, Charset charset,
-                 std::vector<std::u16string>& lines) {
+void print_exchange(const ShioriExchange& exchange) {
+  for (const std::u16string& line : trace_lines(exchange)) print_line(line);
+}
+
+}  // namespace
+
+void append_trace_lines(char16_t direction, std::string_view bytes, Charset charset,
+                        std::vector<std::u16string>& lines) {
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = bytes.find("\r\n", start);
@@ -66,7 +71,7 @@ void append_text(char16_t direction, std::string_view bytes, Charset charset,
   }
 }
 
-std::u16string summary(const ShioriExchange& e) {
+std::u16string trace_summary(const ShioriExchange& e) {
   std::u16string line = u"= " + decimal(e.microseconds) + u" us, ";
   if (e.response_null)
     return line + u"no response block (length " + decimal(e.response_length) + u")";
@@ -74,12 +79,6 @@ std::u16string summary(const ShioriExchange& e) {
     return line + u"negative length " + decimal(e.response_length) + u", not read";
   return line + decimal(e.response_length) + u" bytes";
 }
-
-void print_exchange(const ShioriExchange& exchange) {
-  for (const std::u16string& line : trace_lines(exchange)) print_line(line);
-}
-
-}  // namespace
 
 std::u16string visible_text(std::string_view bytes, Charset charset) {
   std::u16string out;
@@ -98,9 +97,9 @@ std::u16string visible_text(std::string_view bytes, Charset charset) {
 
 std::vector<std::u16string> trace_lines(const ShioriExchange& e) {
   std::vector<std::u16string> lines;
-  append_text(u'>', e.request, e.request_charset, lines);
-  append_text(u'<', e.response, e.response_charset, lines);
-  lines.push_back(summary(e));
+  append_trace_lines(u'>', e.request, e.request_charset, lines);
+  append_trace_lines(u'<', e.response, e.response_charset, lines);
+  lines.push_back(trace_summary(e));
   return lines;
 }
 

@@ -15,6 +15,11 @@ std::u16string visible_text(std::string_view bytes, Charset charset);
 
 // The lines that show one exchange, without line ends.
 std::vector<std::u16string> trace_lines(const ShioriExchange& exchange);
+// Its parts: the lines of a request (`direction` '>') or a response ('<'),
+// one per CR LF, and the closing line with the time and size.
+void append_trace_lines(char16_t direction, std::string_view bytes, Charset charset,
+                        std::vector<std::u16string>& lines);
+std::u16string trace_summary(const ShioriExchange& exchange);
 
 // Starts or stops printing every exchange of `host`.
 void set_trace(CShiori& host, bool on);

@@ -156,6 +156,9 @@ constexpr Text kTexts[] = {
      u"  --header \"NAME: VALUE\"  add the header to every request, the identity\n"
      u"                 questions included (SecurityLevel and Sender take the place\n"
      u"                 of palvane's own); repeatable; at the prompt, \"header\"\n"
+     u"  --log FILE     append every call into the module to FILE in full (load,\n"
+     u"                 unload, each request and response), with the time of day\n"
+     u"                 and the time taken, as UTF-8 text\n"
      u"  --check        start afresh for each FILE (a folder: its .txt files and those\n"
      u"                 of the folders below, less hidden ones and READMEs), type its\n"
      u"                 lines and compare the output with it; a line ending in\n"
@@ -194,6 +197,8 @@ constexpr Text kTexts[] = {
      u"  --header \"NAME: VALUE\"  基本情報の問い合わせも含め、すべてのリクエストに\n"
      u"                 ヘッダを加えます（SecurityLevel と Sender は palvane の行を\n"
      u"                 置き換えます）。何度でも指定できます（プロンプトでは \"header\"）\n"
+     u"  --log FILE     モジュールへの呼び出し（load・unload・各リクエストと応答）を\n"
+     u"                 省略せず、時刻と所要時間をつけて FILE に追記します（UTF-8）\n"
      u"  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます\n"
      u"                 （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと\n"
      u"                 README は除きます）。\" (re)\" で終わる行は正規表現、\n"
@@ -230,6 +235,9 @@ constexpr Text kTexts[] = {
      u"palvane: -j は --in-place と一緒には使えません（セッションが同じフォルダを使うため）"},
     {Message::check_with_record, u"palvane: --check does not go with --record or --replay",
      u"palvane: --check は --record・--replay と一緒には使えません"},
+    {Message::check_with_log,
+     u"palvane: --check does not go with --log: each session would append to the one file",
+     u"palvane: --check は --log と一緒には使えません（セッションが同じファイルに書くため）"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},
@@ -278,6 +286,8 @@ constexpr Text kTexts[] = {
      u"palvane: {0} に書き込めません: {1}"},
     {Message::record_not_written, u"palvane: cannot write the record {0}: {1}",
      u"palvane: 記録 {0} に書き込めません: {1}"},
+    {Message::log_not_written, u"palvane: cannot write the call log {0}: {1}; it stops here",
+     u"palvane: 呼び出しログ {0} に書き込めません: {1}（ログはここまでです）"},
     {Message::session_line_too_long,
      u"palvane: {0} holds a line too long to read, so it is no session to check",
      u"palvane: {0} には読めないほど長い行があるため、確かめるセッションとして扱いません"},

@@ -65,6 +65,7 @@ enum class Message {
   check_limits_alone,   // --timeout, -j, --keep or --shard without --check
   jobs_in_place,
   check_with_record,  // with --record or --replay
+  check_with_log,
   // Calls into the module: {0} the export, {1} during_request or nothing.
   during_request,  // {0} the ID
   crashed,         // the cause follows it
@@ -84,6 +85,7 @@ enum class Message {
   cannot_write,
   session_not_written,    // {0} the file, {1} why
   record_not_written,     // {0} the file, {1} why
+  log_not_written,        // {0} the file, {1} why
   session_line_too_long,  // {0} the file
   session_not_a_session,  // {0} the file, which --update leaves as it is
   link_left_out,          // {0} the link, which a scratch copy leaves out

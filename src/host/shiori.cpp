@@ -17,6 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+long long microseconds(Clock::duration took) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+}
+
 // Frees a block of global memory that the host owns.
 struct GlobalFreer {
   void operator()(void* block) const { GlobalFree(block); }
@@ -107,6 +111,19 @@ CShiori::~CShiori() {
   if (module_ != nullptr) FreeLibrary(module_);
 }
 
+template <typename Call>
+BOOL CShiori::call_export(const ModuleCall& call, std::string_view bytes, Call export_call) {
+  if (recorder_ != nullptr) recorder_->calling(call, bytes);
+  const Clock::time_point start = recorder_ != nullptr ? Clock::now() : Clock::time_point();
+  BOOL result = FALSE;
+  {
+    const CallNotice notice(call_watcher_, call);
+    result = export_call();
+  }
+  if (recorder_ != nullptr) recorder_->returned(call, result, microseconds(Clock::now() - start));
+  return result;
+}
+
 bool CShiori::load(const char* filename, std::string strDirPath) {
   Lock lock(mutex_);
   if (failed_ || gate_closed_) return false;
@@ -160,19 +177,17 @@ bool CShiori::attach(const char* filename, std::string directory) {
   }
   std::memcpy(block, directory.c_str(), directory.size() + 1);
   load_report_.directory = directory;
-  const CallNotice notice(call_watcher_, {"load", {}});
   // The block is the module's now.
-  load_report_.load_result = fn_load_(block, static_cast<long>(directory.size()));
+  load_report_.load_result = call_export({"load", {}}, directory, [&] {
+    return fn_load_(block, static_cast<long>(directory.size()));
+  });
   return true;
 }
 
 bool CShiori::unload() {
   Lock lock(mutex_);
   const RaisedFlag running(unload_running_);
-  if (module_ != nullptr && fn_unload_ != nullptr) {
-    const CallNotice notice(call_watcher_, {"unload", {}});
-    fn_unload_();
-  }
+  if (module_ != nullptr && fn_unload_ != nullptr) call_export({"unload", {}}, {}, fn_unload_);
   if (module_ != nullptr) {
     const CallNotice notice(call_watcher_, {kReleaseCall, {}});
     FreeLibrary(module_);
@@ -235,15 +250,17 @@ Answer CShiori::exchange(std::string bytes, Charset sent) {
 // request is not held through the call.
 bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned) {
   const std::string id = call_watcher_ ? request_id(bytes) : std::string();
+  const ModuleCall call{"request", id, sent};
   HGLOBAL block = nullptr;
   long* length = nullptr;
   if (!to_global(bytes, block, length)) return false;
-  const bool timed = static_cast<bool>(observer_);
-  if (!timed) std::string().swap(bytes);
+  if (recorder_ != nullptr) recorder_->calling(call, bytes);
+  const bool timed = observer_ || recorder_ != nullptr;
+  if (!observer_) std::string().swap(bytes);
 
   HGLOBAL response = nullptr;
   {
-    const CallNotice notice(call_watcher_, {"request", id, sent});
+    const CallNotice notice(call_watcher_, call);
     // The clock is read only when someone watches.
     const Clock::time_point start = timed ? Clock::now() : Clock::time_point();
     response = fn_request_(block, length);  // the request block is the module's now
@@ -256,12 +273,14 @@ bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned)
 }
 
 void CShiori::tell_observer(std::string_view request, Charset sent, const Returned& returned) {
-  if (!observer_) return;
+  if (!observer_ && recorder_ == nullptr) return;
   const long size = returned.size;
   const std::string seen =
       returned.readable() && size > 0 ? copy_whole(returned.block.get(), size) : "";
-  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(returned.took).count();
-  observer_({request, sent, returned.block == nullptr, size, seen, charset_, us});
+  const ShioriExchange exchange{request, sent,     returned.block == nullptr,  size,
+                                seen,    charset_, microseconds(returned.took)};
+  if (observer_) observer_(exchange);
+  if (recorder_ != nullptr) recorder_->answered(exchange);
 }
 
 void CShiori::set_observer(ShioriObserver observer) {
@@ -272,6 +291,11 @@ void CShiori::set_observer(ShioriObserver observer) {
 void CShiori::set_call_watcher(ModuleCallWatcher watcher) {
   Lock lock(mutex_);
   call_watcher_ = std::move(watcher);
+}
+
+void CShiori::set_recorder(CallRecorder* recorder) {
+  Lock lock(mutex_);
+  recorder_ = recorder;
 }
 
 LoadReport CShiori::last_load() {

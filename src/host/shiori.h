@@ -54,6 +54,20 @@ inline constexpr char kReleaseCall[] = "FreeLibrary";
 // Told of each call before it is made, and with null once it returned.
 using ModuleCallWatcher = std::function<void(const ModuleCall* call)>;
 
+// A record of every call into the module in full, for a call log. It is told
+// of a call before it is made, so that a crash inside leaves the call
+// recorded, and again once it returned.
+class CallRecorder {
+ public:
+  virtual ~CallRecorder() = default;
+  // `bytes`: the folder handed to load, or the request; nothing for unload.
+  virtual void calling(const ModuleCall& call, std::string_view bytes) = 0;
+  // load and unload: what the export returned, and how long it took.
+  virtual void returned(const ModuleCall& call, BOOL result, long long microseconds) = 0;
+  // request: the exchange as a trace sees it (its request left empty).
+  virtual void answered(const ShioriExchange& exchange) = 0;
+};
+
 // A header the user set for every request: text, sent in the module's
 // charset as the References are.
 struct RequestHeader {
@@ -135,6 +149,8 @@ class CShiori {
   void set_observer(ShioriObserver observer);
   // Told around every call into the module; empty for none.
   void set_call_watcher(ModuleCallWatcher watcher);
+  // Told every call in full; null for none. The recorder outlives its use.
+  void set_recorder(CallRecorder* recorder);
 
   // What the last load did; a load refused at once (after a failed one, or
   // on the way out) leaves it as it was.
@@ -161,6 +177,9 @@ class CShiori {
   // global memory (false when that memory cannot be had), and the observer.
   bool call_request(std::string& bytes, Charset sent, Returned& returned);
   void tell_observer(std::string_view request, Charset sent, const Returned& returned);
+  // A call of load or unload, told to the watcher and the recorder.
+  template <typename Call>
+  BOOL call_export(const ModuleCall& call, std::string_view bytes, Call export_call);
   // Finds the library and its exports and hands over the directory; false
   // for any failure, which load then marks.
   bool attach(const char* filename, std::string directory);
@@ -181,6 +200,7 @@ class CShiori {
   HMODULE module_ = nullptr;
   ShioriObserver observer_;
   ModuleCallWatcher call_watcher_;
+  CallRecorder* recorder_ = nullptr;
   LoadReport load_report_;
   ShioriRequestFn fn_request_ = nullptr;
   ShioriLoadFn fn_load_ = nullptr;

@@ -4,7 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+// A file palvane opened, closed when dropped.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // `path` opened as fopen opens a file.
 std::FILE* open_file(const std::filesystem::path& path, const char* mode);

@@ -7,6 +7,7 @@
 
 using BOOL = int;
 using DWORD = std::uint32_t;
+using WORD = std::uint16_t;
 using UINT = unsigned int;
 using CHAR = char;
 using WCHAR = char16_t;  // UTF-16 units, as on Windows
@@ -89,3 +90,16 @@ DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
 // the close event; handlers run on a thread of their own.
 BOOL SetConsoleCtrlHandler(PHANDLER_ROUTINE HandlerRoutine, BOOL Add);
 void Sleep(DWORD dwMilliseconds);
+
+// The time of day in the user's time zone, to the millisecond.
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
+void GetLocalTime(SYSTEMTIME* lpSystemTime);

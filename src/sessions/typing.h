@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_paths.h"
 #include "sessions/session.h"
 #include "sessions/session_file.h"
 
@@ -45,10 +46,6 @@ class Typing {
   bool next(std::u16string& line);
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-
   void watch_output();
   void printed(std::u16string_view text);
   void record(std::u16string_view text);
@@ -56,7 +53,7 @@ class Typing {
   // Says on standard error that the record failed, and why.
   void record_failed(const std::string& why);
 
-  std::unique_ptr<std::FILE, FileCloser> record_;
+  UniqueFile record_;
   std::filesystem::path record_path_;  // as given
   WritePlace place_;                   // where it is written until it takes its place
   std::u16string unended_;             // printed after the last line end

@@ -65,7 +65,7 @@ then used on that build only, without the tag. The tags are the platform,
 Text is stored as UTF-8 with LF line ends. For the Windows build the typed
 lines and the expected output are Shift_JIS (code page 932) with CR LF, as a
 Windows console program reads and writes them when redirected. The work
-folder the program runs in reads as {work} in its output and stderr, in the
+folder the program runs in reads as {work} in its output, stderr and @after files, in the
 form the program sees it (Z:\\tmp\\... under Wine).
 """
 import argparse
@@ -418,7 +418,10 @@ def main():
         for name, text, utf8 in case.after:
             form = UTF8 if utf8 else console
             path = os.path.join(workdir, name)
-            content = masked(open(path, "rb").read(), form) if os.path.exists(path) else None
+            content = None
+            if os.path.exists(path):
+                content = open(path, "rb").read().replace(encode(seen, form), encode(WORK, form))
+                content = masked(content, form)
             wanted = encode(text, form)
             if content != wanted:
                 actual = decode(content, form) if content is not None else ""

@@ -26,6 +26,8 @@
   --header "NAME: VALUE"  基本情報の問い合わせも含め、すべてのリクエストに
                  ヘッダを加えます（SecurityLevel と Sender は palvane の行を
                  置き換えます）。何度でも指定できます（プロンプトでは "header"）
+  --log FILE     モジュールへの呼び出し（load・unload・各リクエストと応答）を
+                 省略せず、時刻と所要時間をつけて FILE に追記します（UTF-8）
   --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます
                  （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと
                  README は除きます）。" (re)" で終わる行は正規表現、

@@ -27,6 +27,9 @@
 @posix   --header "NAME: VALUE"  add the header to every request, the identity
 @posix                  questions included (SecurityLevel and Sender take the place
 @posix                  of palvane's own); repeatable; at the prompt, "header"
+@posix   --log FILE     append every call into the module to FILE in full (load,
+@posix                  unload, each request and response), with the time of day
+@posix                  and the time taken, as UTF-8 text
 @posix   --check        start afresh for each FILE (a folder: its .txt files and those
 @posix                  of the folders below, less hidden ones and READMEs), type its
 @posix                  lines and compare the output with it; a line ending in
@@ -65,6 +68,8 @@
 @windows   --header "NAME: VALUE"  基本情報の問い合わせも含め、すべてのリクエストに
 @windows                  ヘッダを加えます（SecurityLevel と Sender は palvane の行を
 @windows                  置き換えます）。何度でも指定できます（プロンプトでは "header"）
+@windows   --log FILE     モジュールへの呼び出し（load・unload・各リクエストと応答）を
+@windows                  省略せず、時刻と所要時間をつけて FILE に追記します（UTF-8）
 @windows   --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます
 @windows                  （フォルダなら中と下のフォルダの .txt ファイル。隠しファイルと
 @windows                  README は除きます）。" (re)" で終わる行は正規表現、
