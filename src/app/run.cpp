@@ -134,12 +134,13 @@ int run_palvane(const std::vector<Argument>& args) {
   const bool output_works = prompt_loop(prompt, typing);
 
   unload_if_loaded(prompt);
-  shiori.set_recorder(nullptr);  // the log closes before the host goes
+  shiori.set_recorder(nullptr);
+  const bool log_written = log.write_out();  // before the pause, which an event may end
   if (!output_works) tell_user(message(Message::output_gone));
   terminal().flush();  // the farewell shows before the pause
   guards.begin_exit();
   if (output_works && !options.replay) Sleep(1000);
   guards.watch_exit_time_code();
-  if (!typing.finish() || !log.intact()) return 2;
+  if (!typing.finish() || !log_written) return 2;
   return output_works ? 0 : 1;
 }

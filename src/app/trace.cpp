@@ -43,14 +43,6 @@ Sequence sjis_sequence(std::string_view s) {
   return {2, mapped, mapped ? char32_t{wide[0]} : 0};
 }
 
-void append_line(char16_t direction, std::string_view bytes, Charset charset, bool ended,
-                 std::vector<std::u16string>& lines) {
-  std::u16string line{direction, u' '};
-  line += visible_text(bytes, charset);
-  if (!ended) line += u" (no CR LF)";
-  lines.push_back(std::move(line));
-}
-
 void print_exchange(const ShioriExchange& exchange) {
   for (const std::u16string& line : trace_lines(exchange)) print_line(line);
 }
@@ -59,16 +51,12 @@ void print_exchange(const ShioriExchange& exchange) {
 
 void append_trace_lines(char16_t direction, std::string_view bytes, Charset charset,
                         std::vector<std::u16string>& lines) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string_view::npos) {
-      append_line(direction, bytes.substr(start), charset, false, lines);
-      return;
-    }
-    append_line(direction, bytes.substr(start, end - start), charset, true, lines);
-    start = end + 2;
-  }
+  for_each_crlf_line(bytes, [&](std::string_view text, bool ended) {
+    std::u16string line{direction, u' '};
+    line += visible_text(text, charset);
+    if (!ended) line += widen(kNoLineEnd);
+    lines.push_back(std::move(line));
+  });
 }
 
 std::u16string trace_summary(const ShioriExchange& e) {

@@ -13,6 +13,24 @@
 // character there show as \xNN, one per byte.
 std::u16string visible_text(std::string_view bytes, Charset charset);
 
+// Calls `line(text, ended)` for each line of `bytes` as the trace splits
+// them: one per CR LF, then what follows the last one, not `ended`, which
+// shows with kNoLineEnd after it.
+template <typename Line>
+void for_each_crlf_line(std::string_view bytes, Line line) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      line(bytes.substr(start), false);
+      return;
+    }
+    line(bytes.substr(start, end - start), true);
+    start = end + 2;
+  }
+}
+inline constexpr char kNoLineEnd[] = " (no CR LF)";
+
 // The lines that show one exchange, without line ends.
 std::vector<std::u16string> trace_lines(const ShioriExchange& exchange);
 // Its parts: the lines of a request (`direction` '>') or a response ('<'),

@@ -68,6 +68,11 @@ void Terminal::flush() {
   write_pending();
 }
 
+void Terminal::ready_to_wait() {
+  flush();
+  if (before_wait_) before_wait_();
+}
+
 void Terminal::write_pending_now() {
   if (!output_mutex_.try_lock()) return;
   write_pending();  // no allocation here

@@ -71,6 +71,11 @@ class Terminal {
   // lines in the order they happened.
   void write_after(Terminal& earlier) { earlier_ = &earlier; }
 
+  // `step` runs whenever a read is about to wait for input, once the
+  // pending output is written: a call log writes itself out then. An empty
+  // function stops it.
+  void before_waiting(std::function<void()> step) { before_wait_ = std::move(step); }
+
   // Everything written from now on is handed to `copy` too (a session being
   // recorded); an empty function stops it.
   void copy_output_to(std::function<void(std::u16string_view)> copy) { copy_ = std::move(copy); }
@@ -106,6 +111,8 @@ class Terminal {
   void append(std::u16string_view text);
   void end_line();
   void write_pending();
+  // Before a read that will wait: the pending output, then the step.
+  void ready_to_wait();
   // Writes what is pending up to its last line break and takes out the rest:
   // the prompt, for a line editor that shows it itself.
   std::string take_prompt();
@@ -119,6 +126,7 @@ class Terminal {
   bool broken_ = false;
   std::atomic<bool> reading_{false};  // a prompt waits for a line
   std::function<void(std::u16string_view)> copy_;
+  std::function<void()> before_wait_;
   Terminal* earlier_ = nullptr;
 };
 

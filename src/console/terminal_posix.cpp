@@ -188,10 +188,14 @@ void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
 Taken Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
   const RaisedFlag reading(reading_);
-  if (t.edits_lines) return t.read_edited(take_prompt(), line) ? Taken::line : Taken::end;
+  if (t.edits_lines) {
+    const std::string prompt = take_prompt();
+    if (before_wait_) before_wait_();
+    return t.read_edited(prompt, line) ? Taken::line : Taken::end;
+  }
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
-  if (!t.input.holds_line()) flush();
+  if (!t.input.holds_line()) ready_to_wait();
   auto read_more = [&t] { return t.read_more(); };
   const Taken taken = next_line(t.input, read_more, t.line_bytes, longest_);
   if (taken == Taken::end) return taken;

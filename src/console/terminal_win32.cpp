@@ -147,7 +147,7 @@ Taken Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
   const RaisedFlag reading(reading_);
   // The prompt must show before we wait; a line already read needs no wait.
-  if (!(t.in_console ? t.wide_input.holds_line() : t.byte_input.holds_line())) flush();
+  if (!(t.in_console ? t.wide_input.holds_line() : t.byte_input.holds_line())) ready_to_wait();
   auto read_more = [&t] { return t.read_more(); };
   const Taken taken = t.in_console ? next_line(t.wide_input, read_more, line, longest_)
                                    : next_line(t.byte_input, read_more, t.line_bytes, longest_);

@@ -13,7 +13,7 @@ struct Lines {
   std::string ended;
 } g_lines;
 std::atomic<const Lines*> g_armed{nullptr};
-std::atomic<void (*)()> g_final_step{nullptr};
+std::atomic<void (*)()> g_final_steps[4] = {};
 Terminal* g_errors = nullptr;
 Terminal* g_output = nullptr;
 
@@ -32,10 +32,25 @@ void arm_crash_report() { g_armed.store(&g_lines, std::memory_order_release); }
 
 void disarm_crash_report() { g_armed.store(nullptr, std::memory_order_release); }
 
-void set_final_step(void (*step)()) { g_final_step.store(step); }
+void add_final_step(void (*step)()) {
+  remove_final_step(step);
+  for (std::atomic<void (*)()>& slot : g_final_steps) {
+    void (*empty)() = nullptr;
+    if (slot.compare_exchange_strong(empty, step)) return;
+  }
+}
+
+void remove_final_step(void (*step)()) {
+  for (std::atomic<void (*)()>& slot : g_final_steps) {
+    void (*expected)() = step;
+    slot.compare_exchange_strong(expected, nullptr);
+  }
+}
 
 void take_final_step() noexcept {
-  if (void (*step)() = g_final_step.exchange(nullptr)) step();
+  for (std::atomic<void (*)()>& slot : g_final_steps) {
+    if (void (*step)() = slot.exchange(nullptr)) step();
+  }
 }
 
 bool write_crash_report(const char* cause) noexcept {

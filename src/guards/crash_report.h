@@ -21,10 +21,11 @@ void prepare_crash_report(std::u16string_view crash, std::u16string_view ended);
 void arm_crash_report();
 void disarm_crash_report();
 
-// A step to take however the process ends early (a crash, the module ending
-// it, a control event), after the report: safe in a signal handler. Taken at
-// most once; null takes none.
-void set_final_step(void (*step)());
+// Steps to take however the process ends early (a crash, the module ending
+// it, a control event), after the report: each safe in a signal handler and
+// taken at most once. There is room for a few; a step added twice is taken once.
+void add_final_step(void (*step)());
+void remove_final_step(void (*step)());
 void take_final_step() noexcept;
 
 // For the handlers: writes the armed line with `cause` (ASCII) once, then

@@ -29,7 +29,7 @@ void put_record_in_place() {
 
 Typing::~Typing() {
   terminal().copy_output_to(nullptr);
-  set_final_step(nullptr);
+  remove_final_step(put_record_in_place);
 }
 
 bool Typing::record_to(const std::filesystem::path& path) {
@@ -40,7 +40,7 @@ bool Typing::record_to(const std::filesystem::path& path) {
   record_path_ = path;
   if (!direct) {
     g_record_place = &place_;
-    set_final_step(put_record_in_place);
+    add_final_step(put_record_in_place);
   }
   watch_output();
   return true;
@@ -48,7 +48,7 @@ bool Typing::record_to(const std::filesystem::path& path) {
 
 bool Typing::finish() {
   if (!record_) return true;
-  set_final_step(nullptr);
+  remove_final_step(put_record_in_place);
   terminal().copy_output_to(nullptr);
   if (!unended_.empty()) write_record(unended_, false);
   errno = 0;
