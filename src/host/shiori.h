@@ -64,7 +64,7 @@ class CallRecorder {
   virtual void calling(const ModuleCall& call, std::string_view bytes) = 0;
   // load and unload: what the export returned, and how long it took.
   virtual void returned(const ModuleCall& call, BOOL result, long long microseconds) = 0;
-  // request: the exchange as a trace sees it (its request left empty).
+  // request: the exchange as a trace sees it (its request may be empty).
   virtual void answered(const ShioriExchange& exchange) = 0;
 };
 
