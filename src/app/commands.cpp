@@ -266,21 +266,10 @@ Next source_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
-// The times a repeat runs its command; 0 when `text` is no such number.
-long repeat_count(std::u16string_view text) {
-  if (text.empty() || text.size() > 7) return 0;
-  long times = 0;
-  for (const char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    times = times * 10 + (c - u'0');
-  }
-  return times <= kMostRepeats ? times : 0;
-}
-
 // "repeat N COMMAND ...": the command N times, each answer printed as it
 // comes, then a tally of the answers on standard error.
 Next repeat_command(Prompt& prompt, Tokens& tokens) {
-  const long times = repeat_count(tokens[1]);
+  const long times = static_cast<long>(count_in(std::u16string_view(tokens[1]), kMostRepeats));
   if (times == 0) {
     tell_user(message(Message::repeat_count, {tokens[1], decimal(kMostRepeats)}));
     return Next::prompt;

@@ -14,13 +14,10 @@ namespace {
 // "-" alone and "" are names, as before options existed.
 bool looks_like_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
 
-bool whole_number(const std::string& text, unsigned long max, unsigned& value) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  const unsigned long n = std::stoul(text);
-  if (n == 0 || n > max) return false;
-  value = static_cast<unsigned>(n);
-  return true;
+bool whole_number(std::string_view text, unsigned long max, unsigned& value) {
+  const unsigned long n = count_in(text, max);
+  if (n != 0) value = static_cast<unsigned>(n);
+  return n != 0;
 }
 
 // "I/N" with 1 <= I <= N.

@@ -20,6 +20,19 @@ std::u16string decimal(long long n);
 // ASCII text as wide text.
 std::u16string widen(std::string_view ascii);
 
+// A count from 1 to `most` (below a billion), written in decimal digits
+// alone; 0 for any other text.
+template <typename Char>
+unsigned long count_in(std::basic_string_view<Char> text, unsigned long most) {
+  if (text.empty() || text.size() > 9) return 0;
+  unsigned long n = 0;
+  for (const Char c : text) {
+    if (c < Char('0') || c > Char('9')) return 0;
+    n = n * 10 + static_cast<unsigned long>(c - Char('0'));
+  }
+  return n <= most ? n : 0;
+}
+
 // C0 and C1 control characters and DEL: what a terminal may take as a command.
 constexpr bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
 // Appends `\xNN` for each of `bytes`.
