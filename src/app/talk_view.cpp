@@ -21,11 +21,10 @@ bool starts_with(std::u16string_view text, std::u16string_view start) {
 }
 
 const ViewWords& view_words() {
-  static const ViewWords words{
-      message(Message::view_raises), message(Message::view_notifies),
-      message(Message::view_embeds), message(Message::view_quits),
-      message(Message::view_click),  message(Message::view_cleared),
-      message(Message::view_broken)};
+  static const ViewWords words{message(Message::view_raises), message(Message::view_notifies),
+                               message(Message::view_embeds), message(Message::view_quits),
+                               message(Message::view_click),  message(Message::view_cleared),
+                               message(Message::view_broken)};
   return words;
 }
 
@@ -54,8 +53,7 @@ void send_and_follow(CShiori& host, TalkState& talk, bool get, const std::u16str
                      std::vector<std::u16string> references, int depth) {
   const Answer answer = ask(host, get, id, references);
   print_line(answer.text);
-  after(host, talk, answer, {get ? Source::get : Source::notify, id, std::move(references)},
-        depth);
+  after(host, talk, answer, {get ? Source::get : Source::notify, id, std::move(references)}, depth);
 }
 
 // The script the baseware would play: OnTranslate's Value in its place, when it answers.
@@ -163,7 +161,7 @@ void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
   const Pick pick = talk.picks[n - 1];  // the answer replaces the picks
   if (starts_with(pick.id, u"script:")) {
     const std::u16string script = pick.id.substr(7);
-    tell_user(message(Message::choose_sends, {number, pick.id}));
+    tell_user(message(Message::choose_plays, {number, pick.id}));
     print_line(script);
     Answer shown{script, {}, true};
     return after(host, talk, shown, {Source::script, u"", {}}, 0);

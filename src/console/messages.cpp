@@ -414,6 +414,8 @@ constexpr Text kTexts[] = {
      u"palvane: choose {0}: 直前のトークの選択肢は 1 から {1} までです"},
     {Message::choose_sends, u"palvane: choose {0}: sends {1}",
      u"palvane: choose {0}: {1} を送ります"},
+    {Message::choose_plays, u"palvane: choose {0}: shows {1}",
+     u"palvane: choose {0}: {1} を表示します"},
     {Message::follow_sends, u"palvane: follow: {0}: sends {1}",
      u"palvane: follow: {0}: {1} を送ります"},
     {Message::follow_translated,

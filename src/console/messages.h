@@ -136,6 +136,7 @@ enum class Message {
   choose_nothing,  // {0} the number given: the last talk offers no choice
   choose_not_one,  // {0} the number given, {1} how many the last talk offers
   choose_sends,    // {0} the number, {1} what is sent
+  choose_plays,    // {0} the number, {1} the script
   follow_sends,    // {0} the tag, {1} what is sent
   follow_translated,
   follow_too_deep,  // {0} the tag, {1} what is not sent, {2} the deepest level

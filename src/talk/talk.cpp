@@ -290,7 +290,7 @@ class Reader {
       ++j;
     }
     if (j >= s_.size()) return broken_from(i_);
-    if (s_[j] == u'\\') return other_until(j);  // the next tag starts there
+    if (s_[j] == u'\\') return other_until(j);    // the next tag starts there
     const View name = s_.substr(i_ + 1, j - i_);  // the underscores and the letter
     look();
     if (name == u"_w" || name == u"__w") return wait(j + 1);

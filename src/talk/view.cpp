@@ -70,7 +70,8 @@ class Viewer {
       case PieceKind::other:
         return put(Style::other, u"{" + controls_escaped(piece.text) + u"}");
       case PieceKind::broken:
-        return put(Style::broken, u"{" + filled(words_.broken, controls_escaped(piece.text)) + u"}");
+        return put(Style::broken,
+                   u"{" + filled(words_.broken, controls_escaped(piece.text)) + u"}");
     }
   }
 

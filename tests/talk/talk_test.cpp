@@ -121,9 +121,22 @@ TEST(TalkPicks, ChoicesAndAnchorsInTheOrderTheyStand) {
 // a reader that scanned ahead again for each tag would look at it ~10^11 times.
 TEST(TalkRead, AMegabyteTalkIsReadInLinearWork) {
   const std::u16string_view shapes[] = {
-      u"\\q[",      u"\\s[1]",        u"\\q[\"a,", u"a",     u"\\\\",   u"\\_a[x]y\\_a",
-      u"\\q[a][",   u"\\q[\"x]",      u"\\p[9]",   u"\\n\\0", u"\\![raise,OnA,1]",
-      u"\\q[a,b]\\n", u"\\",          u"[\"]",     u"\\w",   u"\\_",
+      u"\\q[",
+      u"\\s[1]",
+      u"\\q[\"a,",
+      u"a",
+      u"\\\\",
+      u"\\_a[x]y\\_a",
+      u"\\q[a][",
+      u"\\q[\"x]",
+      u"\\p[9]",
+      u"\\n\\0",
+      u"\\![raise,OnA,1]",
+      u"\\q[a,b]\\n",
+      u"\\",
+      u"[\"]",
+      u"\\w",
+      u"\\_",
   };
   for (std::u16string_view shape : shapes) {
     std::u16string value;
@@ -131,7 +144,8 @@ TEST(TalkRead, AMegabyteTalkIsReadInLinearWork) {
     const Talk talk = read_talk(value);
     EXPECT_LE(talk.steps, 2 * value.size()) << std::string(shape.begin(), shape.end());
     std::size_t shown_size = 0;
-    for (const ViewLine& line : view_talk(talk, {}, kWords)) shown_size += painted(line, true).size();
+    for (const ViewLine& line : view_talk(talk, {}, kWords))
+      shown_size += painted(line, true).size();
     EXPECT_LE(shown_size, 40 * value.size()) << std::string(shape.begin(), shape.end());
   }
 }
