@@ -179,8 +179,14 @@ Next trace_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
+// The blank a Tab completion leaves after a word is no word.
+void drop_trailing_blanks(Tokens& tokens) {
+  while (tokens.size() > 1 && tokens.back().empty()) tokens.pop_back();
+}
+
 // "on" or "off" sets `flag` and says so; any other word is told the usage.
 void switch_command(Tokens& tokens, bool& flag, Message on, Message off, Message usage) {
+  drop_trailing_blanks(tokens);
   const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
   if (tokens.size() == 2 && (word == u"on" || word == u"off")) {
     flag = word == u"on";
@@ -203,6 +209,7 @@ Next follow_command(Prompt& prompt, Tokens& tokens) {
 }
 
 Next choose_command(Prompt& prompt, Tokens& tokens) {
+  drop_trailing_blanks(tokens);
   if (tokens.size() != 2) {
     tell_user(message(Message::usage_choose));
   } else {
