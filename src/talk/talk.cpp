@@ -372,10 +372,10 @@ std::vector<Pick> picks_of(const Talk& talk) {
     switch (piece.kind) {
       case PieceKind::choice:
         in_range = false;
-        picks.push_back(choice_pick(piece));
+        picks.push_back(pick_of(piece));
         break;
       case PieceKind::range_start:
-        picks.push_back(range_pick(piece));
+        picks.push_back(pick_of(piece));
         in_range = true;
         break;
       case PieceKind::range_end:
@@ -389,6 +389,10 @@ std::vector<Pick> picks_of(const Talk& talk) {
     }
   }
   return picks;
+}
+
+Pick pick_of(const Piece& piece) {
+  return piece.kind == PieceKind::choice ? choice_pick(piece) : range_pick(piece);
 }
 
 std::u16string target_text(const std::u16string& id, const std::vector<std::u16string>& args) {

@@ -51,6 +51,8 @@ struct Pick {
   std::vector<std::u16string> args;
 };
 std::vector<Pick> picks_of(const Talk& talk);
+// The pick a \q or a range's start makes, its label aside for a range.
+Pick pick_of(const Piece& piece);
 
 // How a pick's target reads: "OnYes (a, b)", "script:…", "id".
 std::u16string target_text(const std::u16string& id, const std::vector<std::u16string>& args);

@@ -77,7 +77,7 @@ class Viewer {
 
   void choice(const Piece& piece) {
     range_end();
-    const Pick pick = picks_of(Talk{{piece}, true, 0}).front();
+    const Pick pick = pick_of(piece);
     put(Style::number, u"[" + decimal(++number_) + u"]");
     put(Style::choice, controls_escaped(pick.label));
     put(Style::mark, u"-> " + controls_escaped(target_text(pick.id, pick.args)));
@@ -85,8 +85,7 @@ class Viewer {
 
   void range_start(const Piece& piece) {
     range_end();
-    Piece start = piece;
-    const Pick pick = picks_of(Talk{{std::move(start)}, true, 0}).front();
+    const Pick pick = pick_of(piece);
     put(Style::number, u"[" + decimal(++number_) + u"]");
     range_target_ = u"-> " + controls_escaped(target_text(pick.id, pick.args));
     in_range_ = true;
