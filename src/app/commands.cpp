@@ -68,6 +68,7 @@ void restart_for_new_build(Prompt& prompt) {
     tell_user(message(Message::restarting, {name}));
     std::vector<std::string> args{prompt.program};
     if (trace_enabled()) args.emplace_back("--trace");
+    if (prompt.talk.view) args.emplace_back("--view");
     for (const RequestHeader& header : prompt.host.headers()) {
       args.emplace_back("--header");
       args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
@@ -137,6 +138,8 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
     if (prompt.tally != nullptr) prompt.tally->refuse();
     return Next::prompt;
   }
+  // Following sends the References on, in OnTranslate.
+  Tokens references = prompt.talk.follow ? tokens : Tokens();
   const auto start = std::chrono::steady_clock::now();
   const Answer answer = prompt.host.ask(get, id.c_str(), std::move(tokens));
   const auto took = std::chrono::steady_clock::now() - start;
@@ -145,6 +148,8 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
   explain_answer(answer.note, typed_id);
   if (prompt.tally != nullptr)
     prompt.tally->add(answer.text, std::chrono::duration_cast<std::chrono::microseconds>(took));
+  after_answer(prompt.host, prompt.talk, answer,
+               {get ? Source::get : Source::notify, typed_id, std::move(references)});
   return Next::prompt;
 }
 
@@ -170,6 +175,45 @@ Next trace_command(Prompt& prompt, Tokens& tokens) {
     tell_user(message(word == u"on" ? Message::trace_on : Message::trace_off));
   } else {
     print_line(kTraceUsage);
+  }
+  return Next::prompt;
+}
+
+// The blank a Tab completion leaves after a word is no word.
+void drop_trailing_blanks(Tokens& tokens) {
+  while (tokens.size() > 1 && tokens.back().empty()) tokens.pop_back();
+}
+
+// "on" or "off" sets `flag` and says so; any other word is told the usage.
+void switch_command(Tokens& tokens, bool& flag, Message on, Message off, Message usage) {
+  drop_trailing_blanks(tokens);
+  const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
+  if (tokens.size() == 2 && (word == u"on" || word == u"off")) {
+    flag = word == u"on";
+    tell_user(message(flag ? on : off));
+  } else {
+    tell_user(message(usage));
+  }
+}
+
+Next view_command(Prompt& prompt, Tokens& tokens) {
+  switch_command(tokens, prompt.talk.view, Message::view_on, Message::view_off,
+                 Message::usage_view);
+  return Next::prompt;
+}
+
+Next follow_command(Prompt& prompt, Tokens& tokens) {
+  switch_command(tokens, prompt.talk.follow, Message::follow_on, Message::follow_off,
+                 Message::usage_follow);
+  return Next::prompt;
+}
+
+Next choose_command(Prompt& prompt, Tokens& tokens) {
+  drop_trailing_blanks(tokens);
+  if (tokens.size() != 2) {
+    tell_user(message(Message::usage_choose));
+  } else {
+    choose(prompt.host, prompt.talk, tokens[1]);
   }
   return Next::prompt;
 }
@@ -223,6 +267,7 @@ Next send_file_command(Prompt& prompt, Tokens& tokens) {
   stop_if_ending();
   print_line(answer.text);
   explain_answer(answer.note, tokens[1]);
+  after_answer(prompt.host, prompt.talk, answer, {Source::file, u"", {}});
   return Next::prompt;
 }
 
@@ -361,6 +406,21 @@ constexpr Command kCommands[] = {
      u"　コマンドを指定の回数(1～1000000)くり返して応答をすべて表示し、\n"
      u"　応答の件数・種類・多いもの・所要時間を標準エラーにまとめます。",
      repeat_command, Message::usage_repeat},
+    {u"view", 1,
+     u"■view (on|off)\n"
+     u"　応答のトークをバルーンに出るとおりに標準エラーに表示します(on)。\n"
+     u"　キャラクターごとの発言、サーフェス、選択肢の番号などを示します。",
+     view_command},
+    {kChooseWord, 2,
+     u"■choose (番号)\n"
+     u"　直前のトークの選択肢・アンカーを選び、ベースウェアと同じイベントを\n"
+     u"　送ります(OnChoiceSelectEx、OnChoiceSelect など)。",
+     choose_command, Message::usage_choose},
+    {u"follow", 1,
+     u"■follow (on|off)\n"
+     u"　GETの応答のあと、ベースウェアと同じようにOnTranslateと、\n"
+     u"　\\![raise]・\\![notify]・\\![embed]の指すイベントを送ります(on)。",
+     follow_command},
 };
 
 bool is_command(std::u16string_view word) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/talk_view.h"
 #include "console/messages.h"
 #include "host/shiori.h"
 
@@ -37,6 +38,8 @@ struct Prompt {
   int source_depth = 0;
   // Where get and notify count their answers while a repeat runs; null otherwise.
   AnswerTally* tally = nullptr;
+  // The view, following, and the choices of the last talk.
+  TalkState talk;
 };
 
 enum class Next { prompt, exit };
@@ -63,6 +66,8 @@ Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens);
 // name: what Tab completes.
 std::vector<std::u16string_view> command_words();
 inline constexpr std::u16string_view kLoadWord = u"load";
+// The one followed by a choice's number.
+inline constexpr std::u16string_view kChooseWord = u"choose";
 
 // The command `word` is likely a slip for (letter case, a letter or two);
 // empty when none is close.

@@ -139,6 +139,9 @@ const std::vector<OptionRow>& option_table() {
       {"--help", "-h", With::own, &Options::help, nullptr},
       {"--version", "-V", With::own, &Options::version, nullptr},
       {"--trace", "-t", With::handed_on, &Options::trace, nullptr},
+      // On standard error, which a check compares not: handed on, it shows
+      // beside a failing session's diff.
+      {"--view", nullptr, With::handed_on, &Options::view, nullptr},
       {"--sender", nullptr, With::handed_on, nullptr,
        [](Options& o, const Argument& v) {
          o.headers.push_back({u"Sender", argument_text(v)});

@@ -118,19 +118,27 @@ int run_palvane(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
-  Prompt prompt{shiori, startup_module_name(options.has_module ? options.module.c_str() : nullptr),
-                start_folder(), ""};
+  Prompt prompt{shiori,
+                startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                start_folder(),
+                "",
+                0,
+                nullptr,
+                TalkState{}};
   // Starting anew would lose input read ahead, or a session's file.
   if (terminal().edits_lines() && !options.record && !options.replay)
     prompt.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
   if (options.log) shiori.set_recorder(&log);
+  prompt.talk.view = options.view;
+  prompt.talk.cast = descriptor_cast();
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
   print_line(kHint);
 
-  terminal().set_completion(command_words(), kLoadWord);
+  terminal().set_completion(command_words(), kLoadWord, kChooseWord,
+                            [&prompt] { return choice_numbers(prompt.talk); });
   const bool output_works = prompt_loop(prompt, typing);
 
   unload_if_loaded(prompt);

@@ -86,10 +86,15 @@ struct FolderCloser {
 }  // namespace
 
 Completion complete(std::string_view line, const std::vector<std::string>& commands,
-                    std::string_view file_command, const ListFolder& list) {
+                    std::string_view file_command, const ListFolder& list,
+                    const ArgumentWords& arguments) {
   const std::size_t space = line.find(' ');
   if (space == npos) return complete_command(line, commands);
-  if (line.substr(0, space) == file_command) return complete_file(line.substr(space + 1), list);
+  const std::string_view command = line.substr(0, space);
+  const std::string_view argument = line.substr(space + 1);
+  if (command == file_command) return complete_file(argument, list);
+  if (!arguments.command.empty() && command == arguments.command && argument.find(' ') == npos)
+    return complete_command(argument, arguments.words());
   return {};
 }
 

@@ -23,10 +23,17 @@ struct FolderEntry {
 // The entries of a folder ("" is the current one).
 using ListFolder = std::function<std::vector<FolderEntry>(const std::string& folder)>;
 
+// The words the argument of one command may be, asked for at each Tab.
+struct ArgumentWords {
+  std::string command;  // empty: no command takes such words
+  std::function<std::vector<std::string>()> words;
+};
+
 // Completes `line`, the text before the cursor. A name with spaces is put in
 // double quotes, as the tokenizer reads it; a whole file name is closed.
 Completion complete(std::string_view line, const std::vector<std::string>& commands,
-                    std::string_view file_command, const ListFolder& list);
+                    std::string_view file_command, const ListFolder& list,
+                    const ArgumentWords& arguments = {});
 
 // The entries of a folder in the file system, "." and ".." left out.
 std::vector<FolderEntry> list_folder(const std::string& folder);

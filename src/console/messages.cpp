@@ -145,6 +145,9 @@ constexpr Text kTexts[] = {
      u"  -t, --trace    show each request and response as they cross to the module,\n"
      u"                 with the time taken (microseconds) and the response's size\n"
      u"                 (bytes); at the prompt, \"trace on\" and \"trace off\"\n"
+     u"  --view         show each talk on standard error as the balloons would show\n"
+     u"                 it: who says what, surfaces, numbered choices; at the prompt,\n"
+     u"                 \"view on\" and \"view off\" (\"choose N\" picks a choice)\n"
      u"  -V, --version  print the name and version, then end\n"
      u"  -h, --help     print this text, then end\n"
      u"  --             end of options: a module name may then begin with \"-\"\n"
@@ -186,6 +189,9 @@ constexpr Text kTexts[] = {
      u"  -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、\n"
      u"                 所要時間（マイクロ秒）と応答の大きさ（バイト）も示します\n"
      u"                 （プロンプトでは \"trace on\"・\"trace off\"）\n"
+     u"  --view         トークをバルーンに出るとおりに標準エラーに表示します（話し手、\n"
+     u"                 サーフェス、番号付きの選択肢）。プロンプトでは \"view on\"・\n"
+     u"                 \"view off\"（\"choose 番号\" で選択肢を選びます）\n"
      u"  -V, --version  名前とバージョンを表示して終了します\n"
      u"  -h, --help     この説明を表示して終了します\n"
      u"  --             オプションの終わり: \"-\" で始まるモジュール名も指定できます\n"
@@ -399,6 +405,44 @@ constexpr Text kTexts[] = {
      u"palvane: repeat: {0} 件: \"{1}\""},
     {Message::repeat_times, u"palvane: repeat: slowest {0} us (answer {1}), median {2} us",
      u"palvane: repeat: 最も遅い応答 {0} us（{1} 件目）、中央値 {2} us"},
+    {Message::view_on, u"palvane: view on: each talk is shown here as the balloons would show it",
+     u"palvane: view on: トークをバルーンに出るとおりにここに表示します"},
+    {Message::view_off, u"palvane: view off", u"palvane: view off: 表示をやめます"},
+    {Message::usage_view, u"palvane: usage: view on|off", u"palvane: 使い方: view on|off"},
+    {Message::follow_on,
+     u"palvane: follow on: after a GET's talk, OnTranslate and the events its \\![raise] and "
+     u"\\![notify] name are sent, as the baseware sends them",
+     u"palvane: follow on: GET のトークのあと、ベースウェアと同じように OnTranslate と、"
+     u"\\![raise]・\\![notify] の指すイベントを送ります"},
+    {Message::follow_off, u"palvane: follow off", u"palvane: follow off: 送るのをやめます"},
+    {Message::usage_follow, u"palvane: usage: follow on|off", u"palvane: 使い方: follow on|off"},
+    {Message::usage_choose, u"palvane: usage: choose N (a number the view shows)",
+     u"palvane: 使い方: choose (表示された番号)"},
+    {Message::choose_nothing, u"palvane: choose {0}: the last talk offers no choice or anchor",
+     u"palvane: choose {0}: 直前のトークには選択肢もアンカーもありません"},
+    {Message::choose_not_one, u"palvane: choose {0}: the last talk offers choices 1 to {1}",
+     u"palvane: choose {0}: 直前のトークの選択肢は 1 から {1} までです"},
+    {Message::choose_sends, u"palvane: choose {0}: sends {1}",
+     u"palvane: choose {0}: {1} を送ります"},
+    {Message::choose_plays, u"palvane: choose {0}: shows {1}",
+     u"palvane: choose {0}: {1} を表示します"},
+    {Message::follow_sends, u"palvane: follow: {0}: sends {1}",
+     u"palvane: follow: {0}: {1} を送ります"},
+    {Message::follow_translated,
+     u"palvane: follow: OnTranslate answered, and its Value takes the talk's place",
+     u"palvane: follow: OnTranslate の応答の Value がトークを置き換えました"},
+    {Message::follow_too_deep,
+     u"palvane: follow: {0}: {1} is not sent: events raised by raised events are followed {2} "
+     u"levels deep at most",
+     u"palvane: follow: {0}: {1} は送りません。イベントから発生したイベントをたどるのは {2} 段まで"
+     u"です"},
+    {Message::view_raises, u"raises {0}", u"{0} を発生"},
+    {Message::view_notifies, u"notifies {0}", u"{0} を通知"},
+    {Message::view_embeds, u"embeds {0}", u"{0} を埋め込み"},
+    {Message::view_quits, u"the ghost quits", u"ゴーストが終了"},
+    {Message::view_click, u"click", u"クリック待ち"},
+    {Message::view_cleared, u"cleared", u"消去"},
+    {Message::view_broken, u"broken: {0}", u"壊れたタグ: {0}"},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Message::count_),

@@ -127,6 +127,28 @@ enum class Message {
   repeat_answers,     // {0} how many, {1} how many distinct
   repeat_frequent,    // {0} how many, {1} the answer
   repeat_times,       // {0} the slowest in microseconds, {1} which answer, {2} the median
+  // The view of a talk, choose and follow.
+  view_on,
+  view_off,
+  usage_view,
+  follow_on,
+  follow_off,
+  usage_follow,
+  usage_choose,
+  choose_nothing,  // {0} the number given: the last talk offers no choice
+  choose_not_one,  // {0} the number given, {1} how many the last talk offers
+  choose_sends,    // {0} the number, {1} what is sent
+  choose_plays,    // {0} the number, {1} the script
+  follow_sends,    // {0} the tag, {1} what is sent
+  follow_translated,
+  follow_too_deep,  // {0} the tag, {1} what is not sent, {2} the deepest level
+  view_raises,      // {0} the event and its references
+  view_notifies,    // {0} the event and its references
+  view_embeds,      // {0} the event and its references
+  view_quits,
+  view_click,
+  view_cleared,
+  view_broken,  // {0} the script as written
   count_
 };
 

@@ -43,6 +43,11 @@ Terminal& error_terminal() {
 
 void print_line(std::u16string_view text) { terminal().write_line(text); }
 
+bool colour_refused() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour != nullptr && no_colour[0] != '\0';
+}
+
 Terminal::~Terminal() { flush(); }
 
 void Terminal::write(std::u16string_view text) {

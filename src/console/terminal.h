@@ -46,9 +46,11 @@ class Terminal {
 
   // What Tab completes where lines are edited here (a POSIX terminal; the
   // Windows console edits lines itself): `commands` at the start of a line,
-  // file names after `file_command`.
+  // file names after `file_command`, and what `arguments` gives at that Tab
+  // after `argument_command`.
   void set_completion(const std::vector<std::u16string_view>& commands,
-                      std::u16string_view file_command);
+                      std::u16string_view file_command, std::u16string_view argument_command = {},
+                      std::function<std::vector<std::u16string>()> arguments = {});
 
   void write(std::u16string_view text);
   // `text` and a line break, under one lock, so that lines from several
@@ -61,6 +63,10 @@ class Terminal {
   // waits for a line on a console has its line ended, so that the shell's
   // prompt starts on a line of its own. Once: a second call does nothing.
   void restore_for_exit();
+
+  // Whether colour escapes show as colour here: a terminal that takes them,
+  // and no NO_COLOR set (to anything but empty) in the environment.
+  bool colours() const;
 
   // True once a write failed for good (a closed pipe, a full disk): what is
   // written from then on is dropped.
@@ -146,6 +152,9 @@ Terminal& error_terminal();
 // encoding, and on Windows with CR LF line ends.
 std::string console_bytes(std::u16string_view text);
 std::u16string console_text(std::string_view bytes);
+
+// Whether NO_COLOR asks for no colour: set, and not empty.
+bool colour_refused();
 
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);

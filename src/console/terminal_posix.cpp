@@ -121,7 +121,7 @@ struct Terminal::Impl {
       editor = std::make_unique<LineEditor>(
           in_file, out_file, history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
           [this](std::string_view before) {
-            return complete(before, commands, file_command, list_folder);
+            return complete(before, commands, file_command, list_folder, arguments);
           });
     }
     std::string bytes;
@@ -159,6 +159,7 @@ struct Terminal::Impl {
   std::unique_ptr<LineEditor> editor;  // made at the first edited line
   std::vector<std::string> commands;   // what Tab completes, in the console's encoding
   std::string file_command;
+  ArgumentWords arguments;
 };
 
 void Terminal::Close::operator()(Impl* impl) const { delete impl; }
@@ -178,11 +179,21 @@ bool Terminal::write_raw(std::string_view bytes) {
 }
 
 void Terminal::set_completion(const std::vector<std::u16string_view>& commands,
-                              std::u16string_view file_command) {
+                              std::u16string_view file_command,
+                              std::u16string_view argument_command,
+                              std::function<std::vector<std::u16string>()> arguments) {
   Impl& t = *impl_;
   t.commands.clear();
   for (std::u16string_view command : commands) t.commands.push_back(console_bytes(command));
   t.file_command = console_bytes(file_command);
+  t.arguments.command = console_bytes(argument_command);
+  t.arguments.words = [arguments = std::move(arguments)] {
+    std::vector<std::string> words;
+    if (arguments) {
+      for (const std::u16string& word : arguments()) words.push_back(console_bytes(word));
+    }
+    return words;
+  };
 }
 
 Taken Terminal::read_line(std::u16string& line) {
@@ -209,6 +220,8 @@ Taken Terminal::read_line(std::u16string& line) {
 }
 
 bool Terminal::edits_lines() const { return impl_->edits_lines; }
+
+bool Terminal::colours() const { return impl_->out_tty && !colour_refused(); }
 
 void Terminal::restore_for_exit() {
   Impl& t = *impl_;

@@ -162,10 +162,20 @@ Taken Terminal::read_line(std::u16string& line) {
 }
 
 // A real console gives history and editing of its own (ReadConsoleW).
-void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16string_view) {}
+void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16string_view,
+                              std::u16string_view, std::function<std::vector<std::u16string>()>) {}
 
 // The console edits lines itself.
 bool Terminal::edits_lines() const { return false; }
+
+// A console older than Windows 10 takes no escapes: it refuses the mode.
+bool Terminal::colours() const {
+  const Impl& t = *impl_;
+  DWORD mode = 0;
+  if (!t.out_console || colour_refused() || !GetConsoleMode(t.out, &mode)) return false;
+  return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+         SetConsoleMode(t.out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
 
 // The console's own line mode needs nothing back; the typed line is ended.
 void Terminal::restore_for_exit() {

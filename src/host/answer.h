@@ -44,4 +44,5 @@ struct AnswerNote {
 struct Answer {
   std::u16string text;  // the decoded Value, or one of the fixed answers
   AnswerNote note;
+  bool has_value = false;  // `text` is a Value, even one that reads like a fixed answer
 };

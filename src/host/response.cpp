@@ -198,7 +198,7 @@ Charset charset_named(std::string_view text) {
 Answer interpret(ParsedResponse& response, Charset charset) {
   const Row row = classify(response.headers);
   AnswerNote note = note_on(response, row, charset);
-  return {text_of(row, response, charset), std::move(note)};
+  return {text_of(row, response, charset), std::move(note), row == Row::value};
 }
 
 Answer unreadable_answer(bool null_block, long size) {

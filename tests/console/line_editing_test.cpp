@@ -72,6 +72,30 @@ TEST(Completion, CommandsAndFileNames) {
   }
 }
 
+// After "choose", the words the last talk offers: its choices' numbers.
+TEST(Completion, ArgumentWordsAfterTheirCommand) {
+  const ArgumentWords numbers{"choose", [] {
+                                return std::vector<std::string>{"1", "2", "10", "11"};
+                              }};
+  const struct {
+    const char* line;
+    std::string text;
+    std::vector<std::string> choices;
+  } cases[] = {
+      {"choose ", "", {"1", "2", "10", "11"}},
+      {"choose 1", "1", {"1", "10", "11"}},
+      {"choose 2", "2 ", {}},
+      {"choose 3", "", {}},
+      {"choose 1 1", "", {}},
+      {"get 1", "", {}},
+  };
+  for (const auto& c : cases) {
+    const Completion found = complete(c.line, kCommands, "load", fake_folder, numbers);
+    EXPECT_EQ(found.text, c.text) << c.line;
+    EXPECT_EQ(found.choices, c.choices) << c.line;
+  }
+}
+
 TEST(Completion, ListsARealFolder) {
   TempDir dir;
   fs::create_directory(dir.path() / "ghost");

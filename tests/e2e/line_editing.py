@@ -4,8 +4,9 @@ what reached the module (the recorder fixture's log) and the history file.
 
 Keys: up arrow recalls the last line, left arrow moves inside a reference,
 Backspace removes one Japanese character, Tab completes a command word and a
-file name after "load". The history goes under XDG_STATE_HOME, not beside the
-module, and the next run recalls it. A module that stays in memory after
+file name after "load" and a choice's number after "choose". The history goes
+under XDG_STATE_HOME, not beside the module, and the next run recalls it. The
+view of a talk is in colour at a terminal, and not with NO_COLOR. A module that stays in memory after
 unload, rebuilt and reloaded, runs its new build: palvane starts anew, with
 the headers set.
 """
@@ -21,11 +22,11 @@ TIMEOUT = 60  # seconds without progress before the test gives up
 
 
 class Session:
-    def __init__(self, program, workdir, env):
+    def __init__(self, program, workdir, env, args=()):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(workdir)
-            os.execve(program, [program], env)
+            os.execve(program, [program, *args], env)
         self.screen = b""
         self.log_path = os.path.join(workdir, "recorder.log")
 
@@ -44,6 +45,11 @@ class Session:
         """Waits for a new prompt: palvane waits for a line again."""
         start = len(self.screen)
         while len(self.screen) == start or not self.screen.endswith(b">"):
+            if not self.read_some():
+                raise SystemExit("FAIL: palvane ended early:\n" + repr(self.screen))
+
+    def wait_for(self, text):
+        while text not in self.screen:
             if not self.read_some():
                 raise SystemExit("FAIL: palvane ended early:\n" + repr(self.screen))
 
@@ -121,6 +127,30 @@ def main():
         check("nothing is written beside the module",
               sorted(os.listdir(workdir)) == sorted(["shiori.dll", "日本語.dll", "recorder.log"]),
               os.listdir(workdir))
+
+        # The view at a terminal: in colour; Tab offers the choices' numbers.
+        talk = os.path.join(tmp, "talk")
+        os.mkdir(talk)
+        shutil.copy(os.path.join(opts.fixtures, "talker.so"), os.path.join(talk, "shiori.dll"))
+        s = Session(os.path.abspath(opts.program), talk, env, ["--view"])
+        s.wait_prompt()
+        before = len(s.screen)
+        s.type_line("get OnTalk")
+        shown = s.screen[before:]
+        check("the view is in colour at a terminal", b"\x1b[1;33m[1]\x1b[0m" in shown, shown)
+        os.write(s.fd, b"choose \t")
+        s.wait_for(b"1  2  3  4  5")
+        s.type_line("4\t")
+        check("Tab completes a choice's number", b"choose 4: shows script:" in s.screen,
+              s.screen[-200:])
+        s.finish()
+        s = Session(os.path.abspath(opts.program), talk, dict(env, NO_COLOR="1"), ["--view"])
+        s.wait_prompt()
+        before = len(s.screen)
+        s.type_line("get OnTalk")
+        shown = s.screen[before:]
+        check("no colour with NO_COLOR", b"[1] Yes" in shown and b"\x1b[1;33m" not in shown, shown)
+        s.finish()
 
         # A rebuilt module that Linux keeps in memory: reload starts palvane anew.
         rebuilt = os.path.join(tmp, "rebuilt")

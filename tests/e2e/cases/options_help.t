@@ -13,6 +13,9 @@
 @posix   -t, --trace    show each request and response as they cross to the module,
 @posix                  with the time taken (microseconds) and the response's size
 @posix                  (bytes); at the prompt, "trace on" and "trace off"
+@posix   --view         show each talk on standard error as the balloons would show
+@posix                  it: who says what, surfaces, numbered choices; at the prompt,
+@posix                  "view on" and "view off" ("choose N" picks a choice)
 @posix   -V, --version  print the name and version, then end
 @posix   -h, --help     print this text, then end
 @posix   --             end of options: a module name may then begin with "-"
@@ -54,6 +57,9 @@
 @windows   -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、
 @windows                  所要時間（マイクロ秒）と応答の大きさ（バイト）も示します
 @windows                  （プロンプトでは "trace on"・"trace off"）
+@windows   --view         トークをバルーンに出るとおりに標準エラーに表示します（話し手、
+@windows                  サーフェス、番号付きの選択肢）。プロンプトでは "view on"・
+@windows                  "view off"（"choose 番号" で選択肢を選びます）
 @windows   -V, --version  名前とバージョンを表示して終了します
 @windows   -h, --help     この説明を表示して終了します
 @windows   --             オプションの終わり: "-" で始まるモジュール名も指定できます

@@ -1,0 +1,199 @@
+#include "app/talk_view.h"
+
+#include <utility>
+
+#include "app/explain.h"
+#include "console/messages.h"
+#include "console/terminal.h"
+#include "descriptor/descriptor.h"
+#include "encoding/encoding.h"
+#include "guards/ending.h"
+#include "text/text.h"
+
+namespace {
+
+// Raised events whose talk raises more are followed this many levels deep,
+// so that two events that raise each other end.
+constexpr int kDeepestFollow = 3;
+
+bool starts_with(std::u16string_view text, std::u16string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+const ViewWords& view_words() {
+  static const ViewWords words{message(Message::view_raises), message(Message::view_notifies),
+                               message(Message::view_embeds), message(Message::view_quits),
+                               message(Message::view_click),  message(Message::view_cleared),
+                               message(Message::view_broken)};
+  return words;
+}
+
+// A request as the lines on standard error name it: "GET OnX (a, b)".
+std::u16string request_text(bool get, const std::u16string& id,
+                            const std::vector<std::u16string>& references) {
+  return (get ? u"GET " : u"NOTIFY ") + target_text(id, references);
+}
+
+Answer ask(CShiori& host, bool get, const std::u16string& id,
+           const std::vector<std::u16string>& references) {
+  const std::string bytes = utf16_to_sjis(id.c_str());
+  Answer answer = host.ask(get, bytes.c_str(), references);
+  stop_if_ending();  // an answer refused on the way out is no answer
+  explain_answer(answer.note, id);
+  return answer;
+}
+
+// What the baseware does with an answer to nothing: asks the next event.
+bool answers_nothing(const Answer& answer) { return !answer.has_value || answer.text.empty(); }
+
+void after(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked, int depth);
+
+// A request the talk made, sent, printed and followed like any other.
+void send_and_follow(CShiori& host, TalkState& talk, bool get, const std::u16string& id,
+                     std::vector<std::u16string> references, int depth) {
+  const Answer answer = ask(host, get, id, references);
+  print_line(answer.text);
+  after(host, talk, answer, {get ? Source::get : Source::notify, id, std::move(references)}, depth);
+}
+
+// The script the baseware would play: OnTranslate's Value in its place, when it answers.
+std::u16string translated(CShiori& host, const std::u16string& script, const Asked& asked) {
+  std::u16string joined;
+  for (std::size_t i = 0; i < asked.references.size(); ++i) {
+    if (i > 0) joined += u'\x01';
+    joined += asked.references[i];
+  }
+  const Answer answer = ask(host, true, u"OnTranslate", {script, u"", asked.id, joined});
+  if (answers_nothing(answer) || answer.text == script) return script;
+  tell_user(message(Message::follow_translated));
+  return answer.text;
+}
+
+// Each \![embed] in its place: the event's Value, read as talk, its own
+// embeds resolved too, up to the deepest level.
+void embed(CShiori& host, Talk& talk, int depth) {
+  std::vector<Piece> pieces;
+  for (Piece& piece : talk.pieces) {
+    if (piece.kind != PieceKind::event || piece.text != u"embed") {
+      pieces.push_back(std::move(piece));
+      continue;
+    }
+    const std::u16string& id = piece.args.front();
+    const std::vector<std::u16string> references(piece.args.begin() + 1, piece.args.end());
+    const std::u16string sent = request_text(true, id, references);
+    if (depth >= kDeepestFollow) {
+      tell_user(message(Message::follow_too_deep, {u"\\![embed]", sent, decimal(kDeepestFollow)}));
+      pieces.push_back(std::move(piece));
+      continue;
+    }
+    tell_user(message(Message::follow_sends, {u"\\![embed]", sent}));
+    const Answer answer = ask(host, true, id, references);
+    if (!answer.has_value) continue;
+    Talk inner = read_talk(answer.text);
+    embed(host, inner, depth + 1);
+    for (Piece& part : inner.pieces) pieces.push_back(std::move(part));
+  }
+  talk.pieces = std::move(pieces);
+}
+
+void show(const TalkState& state, const Talk& talk) {
+  Terminal& errors = error_terminal();
+  const bool colour = errors.colours();
+  for (const ViewLine& line : view_talk(talk, state.cast, view_words()))
+    errors.write_line(painted(line, colour));
+}
+
+// The events the talk's \![raise] and \![notify] name, in the order they stand.
+void raise_events(CShiori& host, TalkState& state, const Talk& talk, int depth) {
+  for (const Piece& piece : talk.pieces) {
+    if (piece.kind != PieceKind::event || piece.text == u"embed") continue;
+    const bool get = piece.text == u"raise";
+    const std::u16string tag = get ? u"\\![raise]" : u"\\![notify]";
+    const std::u16string& id = piece.args.front();
+    std::vector<std::u16string> references(piece.args.begin() + 1, piece.args.end());
+    const std::u16string sent = request_text(get, id, references);
+    if (depth >= kDeepestFollow) {
+      tell_user(message(Message::follow_too_deep, {tag, sent, decimal(kDeepestFollow)}));
+      continue;
+    }
+    tell_user(message(Message::follow_sends, {tag, sent}));
+    send_and_follow(host, state, get, id, std::move(references), depth + 1);
+  }
+}
+
+void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& asked, int depth) {
+  if (!answer.has_value) return;
+  // The baseware plays a GET's talk and a chosen script, and plays nothing else.
+  const bool played =
+      state.follow && (asked.source == Source::get || asked.source == Source::script);
+  std::u16string script = answer.text;
+  if (played && asked.source == Source::get && asked.id != u"OnTranslate")
+    script = translated(host, script, asked);
+  Talk talk = read_talk(script);
+  if (played) embed(host, talk, 0);
+  if (state.view) show(state, talk);
+  state.picks = picks_of(talk);
+  if (played) raise_events(host, state, talk, depth);
+}
+
+// 1 to the number of picks; 0 for anything else.
+std::size_t pick_number(std::u16string_view text, std::size_t count) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of(u"0123456789") != text.npos)
+    return 0;
+  std::size_t n = 0;
+  for (const char16_t c : text) n = n * 10 + static_cast<std::size_t>(c - u'0');
+  return n <= count ? n : 0;
+}
+
+}  // namespace
+
+void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked) {
+  after(host, talk, answer, asked, 0);
+}
+
+void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
+  const std::size_t n = pick_number(number, talk.picks.size());
+  if (n == 0) {
+    if (talk.picks.empty()) return tell_user(message(Message::choose_nothing, {number}));
+    return tell_user(message(Message::choose_not_one, {number, decimal(talk.picks.size())}));
+  }
+  if (!host.isexist()) return;
+  const Pick pick = talk.picks[n - 1];  // the answer replaces the picks
+  if (starts_with(pick.id, u"script:")) {
+    const std::u16string script = pick.id.substr(7);
+    tell_user(message(Message::choose_plays, {number, pick.id}));
+    print_line(script);
+    Answer shown{script, {}, true};
+    return after(host, talk, shown, {Source::script, u"", {}}, 0);
+  }
+  if (starts_with(pick.id, u"On")) {
+    tell_user(message(Message::choose_sends, {number, request_text(true, pick.id, pick.args)}));
+    return send_and_follow(host, talk, true, pick.id, pick.args, 0);
+  }
+  std::vector<std::u16string> references{pick.label, pick.id};
+  references.insert(references.end(), pick.args.begin(), pick.args.end());
+  const std::u16string ex = pick.anchor ? u"OnAnchorSelectEx" : u"OnChoiceSelectEx";
+  tell_user(message(Message::choose_sends, {number, request_text(true, ex, references)}));
+  const Answer answer = ask(host, true, ex, references);
+  print_line(answer.text);
+  if (!answers_nothing(answer)) return after(host, talk, answer, {Source::get, ex, references}, 0);
+  const std::u16string plain = pick.anchor ? u"OnAnchorSelect" : u"OnChoiceSelect";
+  tell_user(message(Message::choose_sends, {number, request_text(true, plain, {pick.id})}));
+  send_and_follow(host, talk, true, plain, {pick.id}, 0);
+}
+
+std::vector<std::u16string> choice_numbers(const TalkState& talk) {
+  std::vector<std::u16string> numbers;
+  for (std::size_t i = 1; i <= talk.picks.size(); ++i) numbers.push_back(decimal(i));
+  return numbers;
+}
+
+Cast descriptor_cast() {
+  const std::string descriptor = OpenTextFile("descript.txt");
+  const bool utf8 = equals_ignoring_case(DescriptDataRead(descriptor, "charset"), "UTF-8");
+  const auto name = [&](const char* key) {
+    const std::string bytes = DescriptDataRead(descriptor, key);
+    return utf8 ? utf8_to_utf16(bytes.c_str()) : sjis_to_utf16(bytes.c_str());
+  };
+  return {name("sakura.name"), name("kero.name")};
+}
