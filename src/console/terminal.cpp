@@ -74,8 +74,8 @@ void Terminal::flush() {
 }
 
 void Terminal::ready_to_wait() {
-  flush();
   if (before_wait_) before_wait_();
+  flush();
 }
 
 void Terminal::write_pending_now() {

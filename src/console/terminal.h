@@ -77,9 +77,9 @@ class Terminal {
   // lines in the order they happened.
   void write_after(Terminal& earlier) { earlier_ = &earlier; }
 
-  // `step` runs whenever a read is about to wait for input, once the
-  // pending output is written: a call log writes itself out then. An empty
-  // function stops it.
+  // `step` runs whenever a read is about to wait for input, before the
+  // pending output is written: a call log writes itself out then, so that
+  // whoever sees the prompt finds it written. An empty function stops it.
   void before_waiting(std::function<void()> step) { before_wait_ = std::move(step); }
 
   // Everything written from now on is handed to `copy` too (a session being
@@ -117,7 +117,7 @@ class Terminal {
   void append(std::u16string_view text);
   void end_line();
   void write_pending();
-  // Before a read that will wait: the pending output, then the step.
+  // Before a read that will wait: the step, then the pending output.
   void ready_to_wait();
   // Writes what is pending up to its last line break and takes out the rest:
   // the prompt, for a line editor that shows it itself.

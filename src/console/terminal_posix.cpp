@@ -200,9 +200,8 @@ Taken Terminal::read_line(std::u16string& line) {
   Impl& t = *impl_;
   const RaisedFlag reading(reading_);
   if (t.edits_lines) {
-    const std::string prompt = take_prompt();
     if (before_wait_) before_wait_();
-    return t.read_edited(prompt, line) ? Taken::line : Taken::end;
+    return t.read_edited(take_prompt(), line) ? Taken::line : Taken::end;
   }
   // The prompt must show before we wait; a line already read needs no wait,
   // so piped input costs one write per answer, not two.
