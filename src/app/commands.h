@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/watch.h"
 #include "console/messages.h"
 #include "host/shiori.h"
 
@@ -37,6 +38,8 @@ struct Prompt {
   int source_depth = 0;
   // Where get and notify count their answers while a repeat runs; null otherwise.
   AnswerTally* tally = nullptr;
+  // watch on: the module's folder as the module last left it.
+  FolderWatch watch{};
 };
 
 enum class Next { prompt, exit };
@@ -80,3 +83,6 @@ void cmdEndAA();
 std::string startup_module_name(const char* argument);
 
 void unload_if_loaded(Prompt& prompt);
+// --watch: from now on, a file changed in the module's folder reloads the
+// module before the next request.
+void start_watching(Prompt& prompt);

@@ -142,6 +142,8 @@ const std::vector<OptionRow>& option_table() {
       {"--help", "-h", With::own, &Options::help, nullptr},
       {"--version", "-V", With::own, &Options::version, nullptr},
       {"--trace", "-t", With::handed_on, &Options::trace, nullptr},
+      // A check's sessions run in copies that nothing edits.
+      {"--watch", nullptr, With::refused, &Options::watch, nullptr},
       {"--sender", nullptr, With::handed_on, nullptr,
        [](Options& o, const Argument& v) {
          o.headers.push_back({u"Sender", argument_text(v)});
@@ -212,6 +214,9 @@ std::u16string usage_problem(const Options& options) {
   }
   if (options.check && (options.record || options.replay)) {
     return message(Message::check_with_record);
+  }
+  if (options.check && options.watch) {
+    return message(Message::check_with_watch);
   }
   return u"";
 }

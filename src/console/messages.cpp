@@ -115,6 +115,23 @@ constexpr Text kTexts[] = {
     {Message::trace_on, u"palvane: trace on: every exchange with the module is shown",
      u"palvane: trace on: モジュールとのやり取りを表示します"},
     {Message::trace_off, u"palvane: trace off", u"palvane: trace off: 表示をやめます"},
+    {Message::usage_watch, u"palvane: usage: watch on|off", u"palvane: 使い方: watch on|off"},
+    {Message::watch_on,
+     u"palvane: watch on: when a file in {0} or below it has changed, the module is reloaded "
+     u"before the next request",
+     u"palvane: watch on: {0} とその下のファイルが変わると、次のリクエストの前にモジュールを"
+     u"読み込み直します"},
+    {Message::watch_off, u"palvane: watch off", u"palvane: watch off: 監視をやめます"},
+    {Message::watch_changed, u"palvane: watch: {0} has changed, so the module is reloaded",
+     u"palvane: watch: {0} が変わったため、モジュールを読み込み直します"},
+    {Message::watch_changed_more,
+     u"palvane: watch: {0} and {1} other file(s) have changed, so the module is reloaded",
+     u"palvane: watch: {0} ほか {1} 個のファイルが変わったため、モジュールを読み込み直します"},
+    {Message::watch_too_many,
+     u"palvane: watch: {0} holds more than {1} files and folders, too many to look at before "
+     u"each request, so it is not watched",
+     u"palvane: watch: {0} にはファイルとフォルダが {1} 個を超えてあり、リクエストのたびに"
+     u"調べるには多すぎるため、監視しません"},
     {Message::line_refused,
      u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
      u"was ignored",
@@ -145,6 +162,9 @@ constexpr Text kTexts[] = {
      u"  -t, --trace    show each request and response as they cross to the module,\n"
      u"                 with the time taken (microseconds) and the response's size\n"
      u"                 (bytes); at the prompt, \"trace on\" and \"trace off\"\n"
+     u"  --watch        before each request, reload the module when a file in its\n"
+     u"                 folder or below it has changed; at the prompt, \"watch on\"\n"
+     u"                 and \"watch off\"\n"
      u"  -V, --version  print the name and version, then end\n"
      u"  -h, --help     print this text, then end\n"
      u"  --             end of options: a module name may then begin with \"-\"\n"
@@ -183,6 +203,9 @@ constexpr Text kTexts[] = {
      u"  -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、\n"
      u"                 所要時間（マイクロ秒）と応答の大きさ（バイト）も示します\n"
      u"                 （プロンプトでは \"trace on\"・\"trace off\"）\n"
+     u"  --watch        モジュールのフォルダとその下のファイルが変わったら、次の\n"
+     u"                 リクエストの前にモジュールを読み込み直します\n"
+     u"                 （プロンプトでは \"watch on\"・\"watch off\"）\n"
      u"  -V, --version  名前とバージョンを表示して終了します\n"
      u"  -h, --help     この説明を表示して終了します\n"
      u"  --             オプションの終わり: \"-\" で始まるモジュール名も指定できます\n"
@@ -230,6 +253,11 @@ constexpr Text kTexts[] = {
      u"palvane: -j は --in-place と一緒には使えません（セッションが同じフォルダを使うため）"},
     {Message::check_with_record, u"palvane: --check does not go with --record or --replay",
      u"palvane: --check は --record・--replay と一緒には使えません"},
+    {Message::check_with_watch,
+     u"palvane: --check does not go with --watch: nothing edits a session's copy of the folder, "
+     u"and the reloads of a watched session happened because someone did",
+     u"palvane: --check は --watch と一緒には使えません（セッションのフォルダのコピーを"
+     u"編集する人はおらず、監視したセッションの読み込み直しは編集があって起きたものです）"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},

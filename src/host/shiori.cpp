@@ -135,6 +135,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
   }
   path_ = absolute ? std::string(filename) : directory + filename;
 
+  ++calls_;  // the library's own start-up code runs here
   module_ = LoadLibraryA(path_.c_str());
   if (module_ == nullptr) {
     failure = diagnose_load_failure(path_);
@@ -160,6 +161,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
   }
   std::memcpy(block, directory.c_str(), directory.size() + 1);
   load_report_.directory = directory;
+  ++calls_;
   const CallNotice notice(call_watcher_, {"load", {}});
   // The block is the module's now.
   load_report_.load_result = fn_load_(block, static_cast<long>(directory.size()));
@@ -170,10 +172,12 @@ bool CShiori::unload() {
   Lock lock(mutex_);
   const RaisedFlag running(unload_running_);
   if (module_ != nullptr && fn_unload_ != nullptr) {
+    ++calls_;
     const CallNotice notice(call_watcher_, {"unload", {}});
     fn_unload_();
   }
   if (module_ != nullptr) {
+    ++calls_;
     const CallNotice notice(call_watcher_, {kReleaseCall, {}});
     FreeLibrary(module_);
     stayed_ = GetModuleHandleA(path_.c_str()) != nullptr;
@@ -243,6 +247,7 @@ bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned)
 
   HGLOBAL response = nullptr;
   {
+    ++calls_;
     const CallNotice notice(call_watcher_, {"request", id, sent});
     // The clock is read only when someone watches.
     const Clock::time_point start = timed ? Clock::now() : Clock::time_point();

@@ -1,0 +1,45 @@
+// `watch on` and --watch: the files of the module's folder, as they were
+// after the module's last call, so that a file changed since is noticed
+// before the next request.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/folder_files.h"
+
+// A folder with more entries than this is not watched: each look costs a
+// system call per entry, twice per request.
+inline constexpr std::size_t kMostWatched = 20000;
+
+// What changed: the first file by name (added, removed or rewritten), and
+// how many others did.
+struct FolderChange {
+  std::filesystem::path file;  // from the folder watched
+  std::size_t others = 0;
+};
+
+class FolderWatch {
+ public:
+  bool on() const { return on_; }
+  void set(bool on);
+
+  // The files of `folder` now become what later looks compare with; false
+  // when it holds more than kMostWatched entries, and nothing is kept.
+  bool take(const std::filesystem::path& folder);
+  // Nothing to compare with until the next take.
+  void forget() { files_.reset(); }
+  // The folder last taken.
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // What changed in the folder taken since; nothing when nothing did, when
+  // nothing was taken, or when it cannot be listed now.
+  std::optional<FolderChange> changed() const;
+
+ private:
+  bool on_ = false;
+  std::filesystem::path folder_;
+  std::optional<std::vector<FileStamp>> files_;  // sorted by name
+};
