@@ -16,6 +16,9 @@
 @posix   -t, --trace    show each request and response as they cross to the module,
 @posix                  with the time taken (microseconds) and the response's size
 @posix                  (bytes); at the prompt, "trace on" and "trace off"
+@posix   --watch        before each request, reload the module when a file in its
+@posix                  folder or below it has changed; at the prompt, "watch on"
+@posix                  and "watch off"
 @posix   -V, --version  print the name and version, then end
 @posix   -h, --help     print this text, then end
 @posix   --             end of options: a module name may then begin with "-"
@@ -54,6 +57,9 @@
 @windows   -t, --trace    モジュールとやり取りしたリクエストと応答をそのまま表示し、
 @windows                  所要時間（マイクロ秒）と応答の大きさ（バイト）も示します
 @windows                  （プロンプトでは "trace on"・"trace off"）
+@windows   --watch        モジュールのフォルダとその下のファイルが変わったら、次の
+@windows                  リクエストの前にモジュールを読み込み直します
+@windows                  （プロンプトでは "watch on"・"watch off"）
 @windows   -V, --version  名前とバージョンを表示して終了します
 @windows   -h, --help     この説明を表示して終了します
 @windows   --             オプションの終わり: "-" で始まるモジュール名も指定できます
