@@ -10,15 +10,15 @@ namespace {
 // An editor's backup ("talk.dic~") or autosave ("#talk.dic#") is no save.
 bool is_backup(const fs::path& file) {
   const fs::path::string_type name = file.filename().native();
-  return !name.empty() && (name.back() == '~' || (name.size() > 1 && name.front() == '#' &&
-                                                  name.back() == '#'));
+  return !name.empty() &&
+         (name.back() == '~' || (name.size() > 1 && name.front() == '#' && name.back() == '#'));
 }
 
 bool by_name(const FileStamp& a, const FileStamp& b) { return a.name < b.name; }
 
 // The folder's files, backups left out, sorted; false when there are too many.
-bool files_of(const fs::path& folder, std::vector<FileStamp>& files) {
-  if (!list_files(folder, kMostWatched, files)) return false;
+bool files_of(const fs::path& folder, std::size_t most, std::vector<FileStamp>& files) {
+  if (!list_files(folder, most, files)) return false;
   files.erase(std::remove_if(files.begin(), files.end(),
                              [](const FileStamp& file) { return is_backup(file.name); }),
               files.end());
@@ -40,7 +40,7 @@ void FolderWatch::set(bool on) {
 bool FolderWatch::take(const fs::path& folder) {
   folder_ = folder;
   std::vector<FileStamp> files;
-  if (!files_of(folder, files)) {
+  if (!files_of(folder, most_, files)) {
     forget();
     return false;
   }
@@ -50,7 +50,7 @@ bool FolderWatch::take(const fs::path& folder) {
 
 std::optional<FolderChange> FolderWatch::changed() const {
   std::vector<FileStamp> now;
-  if (!files_ || !files_of(folder_, now)) return std::nullopt;
+  if (!files_ || !files_of(folder_, most_, now)) return std::nullopt;
   // Both sorted: one walk finds every name added, removed or rewritten.
   const std::vector<FileStamp>& then = *files_;
   std::optional<FolderChange> change;

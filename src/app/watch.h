@@ -23,11 +23,13 @@ struct FolderChange {
 
 class FolderWatch {
  public:
+  // Watches folders of at most `most` entries.
+  explicit FolderWatch(std::size_t most = kMostWatched) : most_(most) {}
   bool on() const { return on_; }
   void set(bool on);
 
   // The files of `folder` now become what later looks compare with; false
-  // when it holds more than kMostWatched entries, and nothing is kept.
+  // when it holds more entries than are watched, and nothing is kept.
   bool take(const std::filesystem::path& folder);
   // Nothing to compare with until the next take.
   void forget() { files_.reset(); }
@@ -39,6 +41,7 @@ class FolderWatch {
   std::optional<FolderChange> changed() const;
 
  private:
+  std::size_t most_;
   bool on_ = false;
   std::filesystem::path folder_;
   std::optional<std::vector<FileStamp>> files_;  // sorted by name

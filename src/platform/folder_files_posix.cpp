@@ -38,8 +38,9 @@ bool list_below(const fs::path& folder, const fs::path& below, Budget& budget,
     // A linked file counts as the file it leads to; a linked folder not at all.
     if (S_ISLNK(st.st_mode) && (fstatat(fd, entry->d_name, &st, 0) != 0 || S_ISDIR(st.st_mode)))
       continue;
-    files.push_back({below / entry->d_name, static_cast<std::uint64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+    files.push_back(
+        {below / entry->d_name, static_cast<std::uint64_t>(st.st_size),
+         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
   }
   for (const fs::path& inner : folders) {
     if (!list_below(folder, inner, budget, files)) return false;

@@ -38,10 +38,11 @@ bool list_below(const fs::path& folder, const fs::path& below, Budget& budget,
       continue;
     }
     const FILETIME& time = data.ftLastWriteTime;
-    files.push_back({below / data.cFileName,
-                     (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-                     static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
-                                               time.dwLowDateTime)});
+    files.push_back(
+        {below / data.cFileName,
+         (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+         static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime)});
   } while (FindNextFileW(first, &data));
   for (const fs::path& inner : folders) {
     if (!list_below(folder, inner, budget, files)) return false;
