@@ -83,8 +83,10 @@ TEST(FolderWatch, AFolderWithTooManyEntriesIsNotWatched) {
   EXPECT_FALSE(watch.changed());
 }
 
-#ifndef _WIN32
 TEST(FolderWatch, ALinkedFolderIsNotEnteredALinkedFileIsWatched) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making links takes a privilege on Windows";
+#else
   const TempDir dir;
   ghost(dir.path());
   const TempDir elsewhere;
@@ -97,7 +99,7 @@ TEST(FolderWatch, ALinkedFolderIsNotEnteredALinkedFileIsWatched) {
   const std::optional<FolderChange> change = watch.changed();
   ASSERT_TRUE(change);
   EXPECT_EQ(change->file.generic_string(), "dic/shared.dic");
-}
 #endif
+}
 
 }  // namespace
