@@ -1,10 +1,10 @@
-# --watch: a dictionary saved between two requests reloads the module before the next one, which says which file changed; a line that sends no request waits; what the module writes itself at every call (calls.log) reloads nothing; a module file that is no library fails the reload as reload does, and the next change loads it again
+# --watch: a dictionary saved between two requests reloads the module before the next one, which says which file changed; a line that sends no request waits; what the module writes itself at every call (calls.log) reloads nothing; a module file that is no library fails the reload as reload does, and the next change loads it again; the session recorded meanwhile (written under a hidden name until the end) reloads nothing
 @module dictionary shiori.dll
 @module dictionary spare.dll
 @file dic/talk.dic
 hello
 @end
-@args --watch
+@args --watch --record session.txt
 @when hello\n> :: write dic/talk.dic good morning
 @when hello\n> :: type header
 @when hello\n>> :: type get talk
