@@ -1,5 +1,5 @@
 // watch on: the look at the module's folder before each request, in a ghost
-// folder of N files spread over folders of 100 (19000 files and their 190
+// folder of N files spread over folders of 100 (9800 files and their 98
 // folders: about the most that is watched).
 #include <benchmark/benchmark.h>
 
@@ -43,6 +43,11 @@ void BM_LookUnchanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(watch.changed().has_value());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LookUnchanged)->Arg(100)->Arg(1000)->Arg(5000)->Arg(19000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookUnchanged)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(19000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,11 @@ bool is_backup(const fs::path& file) {
          (name.back() == '~' || (name.size() > 1 && name.front() == '#' && name.back() == '#'));
 }
 
-bool by_name(const FileStamp& a, const FileStamp& b) { return a.name < b.name; }
+// Names as the system's strings: an order as good as the path's, for a
+// tenth of its cost.
+bool before(const fs::path& a, const fs::path& b) { return a.native() < b.native(); }
+
+bool by_name(const FileStamp& a, const FileStamp& b) { return before(a.name, b.name); }
 
 // The folder's files, backups left out, sorted; false when there are too many.
 bool files_of(const fs::path& folder, std::size_t most, std::vector<FileStamp>& files) {
@@ -64,9 +68,9 @@ std::optional<FolderChange> FolderWatch::changed() const {
   auto a = then.begin();
   auto b = now.begin();
   while (a != then.end() || b != now.end()) {
-    if (b == now.end() || (a != then.end() && a->name < b->name)) {
+    if (b == now.end() || (a != then.end() && before(a->name, b->name))) {
       note((a++)->name);
-    } else if (a == then.end() || b->name < a->name) {
+    } else if (a == then.end() || before(b->name, a->name)) {
       note((b++)->name);
     } else {
       if (!same(*a, *b)) note(a->name);

@@ -10,9 +10,9 @@
 
 #include "platform/folder_files.h"
 
-// A folder with more entries than this is not watched: each look costs a
-// system call per entry, twice per request.
-inline constexpr std::size_t kMostWatched = 20000;
+// A folder with more entries than this is not watched: a look costs a
+// system call per entry, and a request two looks (BENCHMARKS.md).
+inline constexpr std::size_t kMostWatched = 10000;
 
 // What changed: the first file by name (added, removed or rewritten), and
 // how many others did.
