@@ -69,6 +69,7 @@ void restart_for_new_build(Prompt& prompt) {
     std::vector<std::string> args{prompt.program};
     if (trace_enabled()) args.emplace_back("--trace");
     if (prompt.talk.view) args.emplace_back("--view");
+    if (prompt.watch.on()) args.emplace_back("--watch");
     for (const RequestHeader& header : prompt.host.headers()) {
       args.emplace_back("--header");
       args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
@@ -271,6 +272,69 @@ Next send_file_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
+// A file name's bytes as the system names files: UTF-16 on Windows.
+std::filesystem::path file_name_path(const std::string& bytes) {
+  if constexpr (sizeof(std::filesystem::path::value_type) == sizeof(char16_t))
+    return std::filesystem::path(file_name_to_utf16(bytes.c_str()));
+  return std::filesystem::path(bytes);
+}
+
+// The folder the module is loaded from, where it reads its files.
+std::filesystem::path module_folder(Prompt& prompt) {
+  const std::string path = prompt.host.module_path();
+  const std::string folder =
+      path.empty() ? prompt.folder : path.substr(0, path.find_last_of(kFolderEnds) + 1);
+  return file_name_path(folder.empty() ? "." : folder);
+}
+
+// Once the module has run: what it wrote itself is no change. A module
+// unloaded on purpose is not loaded again; one whose load failed is.
+void settle_watch(Prompt& prompt) {
+  CShiori& host = prompt.host;
+  if (!host.isexist() && host.last_load().failure.problem == LoadProblem::none)
+    return prompt.watch.forget();
+  if (prompt.watch.take(module_folder(prompt))) return;
+  tell_user(message(Message::watch_too_many,
+                    {quoted_path(prompt.watch.folder()), decimal(kMostWatched)}));
+  prompt.watch.set(false);
+}
+
+// Before a line that sends a request: a file changed since the module last
+// ran reloads it, as `reload` does.
+void reload_if_changed(Prompt& prompt) {
+  const std::optional<FolderChange> change = prompt.watch.changed();
+  if (!change) return;
+  const std::u16string file = quoted_path(change->file);
+  tell_user(change->others == 0 ? message(Message::watch_changed, {file})
+                                : message(Message::watch_changed_more,
+                                          {file, decimal(static_cast<long long>(change->others))}));
+  Tokens none;
+  reload_command(prompt, none);
+  settle_watch(prompt);
+}
+
+void set_watch(Prompt& prompt, bool on) {
+  if (on == prompt.watch.on()) return;
+  prompt.watch.set(on);
+  if (on) settle_watch(prompt);
+}
+
+// "watch on" and "watch off".
+Next watch_command(Prompt& prompt, Tokens& tokens) {
+  const std::u16string word = tokens.size() > 1 ? tokens[1] : u"";
+  if (word != u"on" && word != u"off") {
+    tell_user(message(Message::usage_watch));
+    return Next::prompt;
+  }
+  set_watch(prompt, word == u"on");
+  if (prompt.watch.on()) {
+    tell_user(message(Message::watch_on, {quoted_path(module_folder(prompt))}));
+  } else if (word == u"off") {
+    tell_user(message(Message::watch_off));
+  }
+  return Next::prompt;
+}
+
 // A line that would do nothing typed, or a comment.
 bool runs_nothing(const std::u16string& line) {
   return line.find_first_not_of(u' ') == std::u16string::npos || line.front() == u'#';
@@ -341,6 +405,17 @@ Next repeat_command(Prompt& prompt, Tokens& tokens) {
   return next;
 }
 
+// Whether a line sends the module a request: get, notify, send, choose, or a
+// repeat of one of them.
+bool sends_request(const Tokens& tokens) {
+  const Command* command = row_for(tokens);
+  if (command == nullptr) return false;
+  if (command->run == repeat_command)
+    return sends_request(Tokens(tokens.begin() + 2, tokens.end()));
+  return command->run == get_command || command->run == notify_command ||
+         command->run == send_file_command || command->run == choose_command;
+}
+
 // In the help's order. The words differ, so the order decides nothing else.
 constexpr Command kCommands[] = {
     {kLoadWord, 2,
@@ -386,6 +461,11 @@ constexpr Command kCommands[] = {
      u"　SHIORIとやり取りした内容をそのまま表示します(on)。\n"
      u"　offで表示をやめます。",
      trace_command},
+    {u"watch", 1,
+     u"■watch (on|off)\n"
+     u"　SHIORIのフォルダとその下のファイルが変わったら、次のリクエストの前に\n"
+     u"　SHIORIを読み込み直します(on)。offでやめます。",
+     watch_command},
     {u"header", 1,
      u"■header (ヘッダ名) (値)\n"
      u"　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは\n"
@@ -495,7 +575,13 @@ Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
     refuse_line(line, kLongestLine);
     return Next::prompt;
   }
-  return dispatch(prompt, tokens);
+  // A request reaches the module as the files now are; what the module
+  // itself writes meanwhile does not count as a change.
+  if (prompt.watch.on() && sends_request(tokens)) reload_if_changed(prompt);
+  const unsigned long calls = prompt.host.module_calls();
+  const Next next = dispatch(prompt, tokens);
+  if (prompt.watch.on() && prompt.host.module_calls() != calls) settle_watch(prompt);
+  return next;
 }
 
 std::vector<std::u16string_view> command_words() {
@@ -562,3 +648,5 @@ std::string startup_module_name(const char* argument) {
 void unload_if_loaded(Prompt& prompt) {
   if (prompt.host.isexist()) cmdShioriUnLoad(prompt);
 }
+
+void start_watching(Prompt& prompt) { set_watch(prompt, true); }

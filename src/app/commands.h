@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/talk_view.h"
+#include "app/watch.h"
 #include "console/messages.h"
 #include "host/shiori.h"
 
@@ -40,6 +41,8 @@ struct Prompt {
   AnswerTally* tally = nullptr;
   // The view, following, and the choices of the last talk.
   TalkState talk;
+  // watch on: the module's folder as the module last left it.
+  FolderWatch watch{};
 };
 
 enum class Next { prompt, exit };
@@ -85,3 +88,6 @@ void cmdEndAA();
 std::string startup_module_name(const char* argument);
 
 void unload_if_loaded(Prompt& prompt);
+// --watch: from now on, a file changed in the module's folder reloads the
+// module before the next request.
+void start_watching(Prompt& prompt);

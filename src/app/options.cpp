@@ -142,6 +142,8 @@ const std::vector<OptionRow>& option_table() {
       // On standard error, which a check compares not: handed on, it shows
       // beside a failing session's diff.
       {"--view", nullptr, With::handed_on, &Options::view, nullptr},
+      // A check's sessions run in copies that nothing edits.
+      {"--watch", nullptr, With::refused, &Options::watch, nullptr},
       {"--sender", nullptr, With::handed_on, nullptr,
        [](Options& o, const Argument& v) {
          o.headers.push_back({u"Sender", argument_text(v)});
@@ -217,6 +219,9 @@ std::u16string usage_problem(const Options& options) {
   }
   if (options.check && options.log) {
     return message(Message::check_with_log);
+  }
+  if (options.check && options.watch) {
+    return message(Message::check_with_watch);
   }
   return u"";
 }

@@ -23,6 +23,7 @@ struct Options {
   bool version = false;
   bool trace = false;
   bool view = false;                  // --view: each talk shown as the balloons would show it
+  bool watch = false;                 // --watch: a change in the module's folder reloads it
   bool has_module = false;            // a module name was given (it may be empty)
   std::string module;                 // as typed: bytes in the ANSI code page
   std::filesystem::path module_path;  // the same, as the system gave it

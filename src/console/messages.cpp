@@ -115,6 +115,23 @@ constexpr Text kTexts[] = {
     {Message::trace_on, u"palvane: trace on: every exchange with the module is shown",
      u"palvane: trace on: モジュールとのやり取りを表示します"},
     {Message::trace_off, u"palvane: trace off", u"palvane: trace off: 表示をやめます"},
+    {Message::usage_watch, u"palvane: usage: watch on|off", u"palvane: 使い方: watch on|off"},
+    {Message::watch_on,
+     u"palvane: watch on: when a file in {0} or below it has changed, the module is reloaded "
+     u"before the next request",
+     u"palvane: watch on: {0} とその下のファイルが変わると、次のリクエストの前にモジュールを"
+     u"読み込み直します"},
+    {Message::watch_off, u"palvane: watch off", u"palvane: watch off: 監視をやめます"},
+    {Message::watch_changed, u"palvane: watch: {0} has changed, so the module is reloaded",
+     u"palvane: watch: {0} が変わったため、モジュールを読み込み直します"},
+    {Message::watch_changed_more,
+     u"palvane: watch: {0} and {1} other file(s) have changed, so the module is reloaded",
+     u"palvane: watch: {0} ほか {1} 個のファイルが変わったため、モジュールを読み込み直します"},
+    {Message::watch_too_many,
+     u"palvane: watch: {0} holds more than {1} files and folders, too many to look at before "
+     u"each request, so it is not watched",
+     u"palvane: watch: {0} にはファイルとフォルダが {1} 個を超えてあり、リクエストのたびに"
+     u"調べるには多すぎるため、監視しません"},
     {Message::line_refused,
      u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
      u"was ignored",
@@ -148,6 +165,9 @@ constexpr Text kTexts[] = {
      u"  --view         show each talk on standard error as the balloons would show\n"
      u"                 it: who says what, surfaces, numbered choices; at the prompt,\n"
      u"                 \"view on\" and \"view off\" (\"choose N\" picks a choice)\n"
+     u"  --watch        before each request, reload the module when a file in its\n"
+     u"                 folder or below it has changed; at the prompt, \"watch on\"\n"
+     u"                 and \"watch off\"\n"
      u"  -V, --version  print the name and version, then end\n"
      u"  -h, --help     print this text, then end\n"
      u"  --             end of options: a module name may then begin with \"-\"\n"
@@ -192,6 +212,9 @@ constexpr Text kTexts[] = {
      u"  --view         トークをバルーンに出るとおりに標準エラーに表示します（話し手、\n"
      u"                 サーフェス、番号付きの選択肢）。プロンプトでは \"view on\"・\n"
      u"                 \"view off\"（\"choose 番号\" で選択肢を選びます）\n"
+     u"  --watch        モジュールのフォルダとその下のファイルが変わったら、次の\n"
+     u"                 リクエストの前にモジュールを読み込み直します\n"
+     u"                 （プロンプトでは \"watch on\"・\"watch off\"）\n"
      u"  -V, --version  名前とバージョンを表示して終了します\n"
      u"  -h, --help     この説明を表示して終了します\n"
      u"  --             オプションの終わり: \"-\" で始まるモジュール名も指定できます\n"
@@ -244,6 +267,11 @@ constexpr Text kTexts[] = {
     {Message::check_with_log,
      u"palvane: --check does not go with --log: each session would append to the one file",
      u"palvane: --check は --log と一緒には使えません（セッションが同じファイルに書くため）"},
+    {Message::check_with_watch,
+     u"palvane: --check does not go with --watch: nothing edits a session's copy of the folder, "
+     u"and the reloads of a watched session happened because someone did",
+     u"palvane: --check は --watch と一緒には使えません（セッションのフォルダのコピーを"
+     u"編集する人はおらず、監視したセッションの読み込み直しは編集があって起きたものです）"},
     {Message::during_request, u" (request ID \"{0}\")", u"（ID \"{0}\" のリクエスト）"},
     {Message::crashed, u"palvane: the module crashed in its {0} export{1}: ",
      u"palvane: モジュールが {0} 関数{1}の実行中に異常終了しました: "},

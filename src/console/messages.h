@@ -47,7 +47,13 @@ enum class Message {
   usage_notify,
   trace_on,
   trace_off,
-  line_refused,  // {0} the longest line taken, in MiB
+  usage_watch,
+  watch_on,  // {0} the folder
+  watch_off,
+  watch_changed,       // {0} the file, from the folder
+  watch_changed_more,  // {0} the first file, {1} how many others
+  watch_too_many,      // {0} the folder, {1} the most entries watched
+  line_refused,        // {0} the longest line taken, in MiB
   // Request headers and requests sent whole: {0} the header's name.
   usage_send,
   header_reserved,
@@ -66,6 +72,7 @@ enum class Message {
   jobs_in_place,
   check_with_record,  // with --record or --replay
   check_with_log,
+  check_with_watch,
   // Calls into the module: {0} the export, {1} during_request or nothing.
   during_request,  // {0} the ID
   crashed,         // the cause follows it

@@ -117,6 +117,7 @@ BOOL CShiori::call_export(const ModuleCall& call, std::string_view bytes, Call e
   const Clock::time_point start = recorder_ != nullptr ? Clock::now() : Clock::time_point();
   BOOL result = FALSE;
   {
+    ++calls_;
     const CallNotice notice(call_watcher_, call);
     result = export_call();
   }
@@ -152,6 +153,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
   }
   path_ = absolute ? std::string(filename) : directory + filename;
 
+  ++calls_;  // the library's own start-up code runs here
   module_ = LoadLibraryA(path_.c_str());
   if (module_ == nullptr) {
     failure = diagnose_load_failure(path_);
@@ -189,6 +191,7 @@ bool CShiori::unload() {
   const RaisedFlag running(unload_running_);
   if (module_ != nullptr && fn_unload_ != nullptr) call_export({"unload", {}}, {}, fn_unload_);
   if (module_ != nullptr) {
+    ++calls_;
     const CallNotice notice(call_watcher_, {kReleaseCall, {}});
     FreeLibrary(module_);
     stayed_ = GetModuleHandleA(path_.c_str()) != nullptr;
@@ -260,6 +263,7 @@ bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned)
 
   HGLOBAL response = nullptr;
   {
+    ++calls_;
     const CallNotice notice(call_watcher_, call);
     // The clock is read only when someone watches.
     const Clock::time_point start = timed ? Clock::now() : Clock::time_point();

@@ -112,6 +112,9 @@ class CShiori {
   // Whether an unload is under way, on whichever thread: read without the
   // lock, so that a control event can tell it from a stuck request.
   bool unload_running() const { return unload_running_; }
+  // How many calls into the module (its exports, and its release) have been
+  // made: a change tells that the module ran, and may have written files.
+  unsigned long module_calls() const { return calls_; }
 
   // Composing forms: GET when `get`, NOTIFY otherwise.
   Answer ask(bool get, const char* id, const std::vector<std::u16string>& references);
@@ -189,6 +192,7 @@ class CShiori {
   std::recursive_timed_mutex mutex_;
   std::atomic<bool> gate_closed_{false};
   std::atomic<bool> unload_running_{false};
+  std::atomic<unsigned long> calls_{0};
   bool stayed_ = false;
 
   bool failed_ = false;

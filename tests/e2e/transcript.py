@@ -28,7 +28,11 @@ A case file holds directives, each on a line of its own starting with "@":
   @when TEXT :: ACTION   once TEXT has been printed (stdout or stderr), and the
                          earlier @when steps are done, does ACTION: "signal NAME",
                          "close-stdout" (the reading end), "type LINE" (one more typed
-                         line) or "close-stdin". With any step, input stays open until
+                         line), "close-stdin", "write NAME TEXT" (file NAME becomes TEXT
+                         and a line end, in UTF-8) or "copy NAME AS" (file AS becomes a
+                         copy of NAME); a file is written beside its place and then put
+                         there, as a linker does, so a module loaded from it is not
+                         changed under it. With any step, input stays open until
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed),
                          "nonblocking" (stdin and stdout left non-blocking) or "merged"
@@ -155,7 +159,7 @@ class Case:
             elif word == "@when":
                 text, _, action = rest.partition(" :: ")
                 verb, _, argument = action.partition(" ")
-                if verb not in ("signal", "close-stdout", "type", "close-stdin"):
+                if verb not in ("signal", "close-stdout", "type", "close-stdin", "write", "copy"):
                     raise SystemExit(f"{path}: unknown action {verb}")
                 self.steps.append((text.replace("\\n", "\n"), verb, argument))
             elif word == "@start":
@@ -272,6 +276,15 @@ def start_hook(how, memory_limit, file_size_limit):
     return limited
 
 
+def put_file(workdir, name, data):
+    """Writes file NAME whole beside its place, then puts it there."""
+    path = os.path.join(workdir, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".new", "wb") as f:
+        f.write(data)
+    os.replace(path + ".new", path)
+
+
 def run(case, command, workdir, console, timeout):
     """Runs the program in one loop over its pipes, doing the @when steps as
     their text appears; returns its stdout, stderr and exit status."""
@@ -307,6 +320,13 @@ def run(case, command, workdir, console, timeout):
                 to_type += encode(argument + "\n", console)
             elif verb == "close-stdin":
                 close_stdin = True
+            elif verb == "write":
+                name, _, text = argument.partition(" ")
+                put_file(workdir, name, (text + "\n").encode("utf-8"))
+            elif verb == "copy":
+                name, _, target = argument.partition(" ")
+                with open(os.path.join(workdir, name), "rb") as f:
+                    put_file(workdir, target, f.read())
         if stdin_open and close_stdin and not to_type:
             proc.stdin.close()
             stdin_open = False

@@ -38,6 +38,9 @@ exit
 ■trace (on|off)
 　SHIORIとやり取りした内容をそのまま表示します(on)。
 　offで表示をやめます。
+■watch (on|off)
+　SHIORIのフォルダとその下のファイルが変わったら、次のリクエストの前に
+　SHIORIを読み込み直します(on)。offでやめます。
 ■header (ヘッダ名) (値)
 　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは
 　palvaneの行を置き換えます。値を省くとそのヘッダを除き、
@@ -86,6 +89,9 @@ exit
 ■trace (on|off)
 　SHIORIとやり取りした内容をそのまま表示します(on)。
 　offで表示をやめます。
+■watch (on|off)
+　SHIORIのフォルダとその下のファイルが変わったら、次のリクエストの前に
+　SHIORIを読み込み直します(on)。offでやめます。
 ■header (ヘッダ名) (値)
 　以後のリクエストにヘッダを加えます。SecurityLevelとSenderは
 　palvaneの行を置き換えます。値を省くとそのヘッダを除き、

@@ -16,6 +16,9 @@
 @posix   --view         show each talk on standard error as the balloons would show
 @posix                  it: who says what, surfaces, numbered choices; at the prompt,
 @posix                  "view on" and "view off" ("choose N" picks a choice)
+@posix   --watch        before each request, reload the module when a file in its
+@posix                  folder or below it has changed; at the prompt, "watch on"
+@posix                  and "watch off"
 @posix   -V, --version  print the name and version, then end
 @posix   -h, --help     print this text, then end
 @posix   --             end of options: a module name may then begin with "-"
@@ -60,6 +63,9 @@
 @windows   --view         トークをバルーンに出るとおりに標準エラーに表示します（話し手、
 @windows                  サーフェス、番号付きの選択肢）。プロンプトでは "view on"・
 @windows                  "view off"（"choose 番号" で選択肢を選びます）
+@windows   --watch        モジュールのフォルダとその下のファイルが変わったら、次の
+@windows                  リクエストの前にモジュールを読み込み直します
+@windows                  （プロンプトでは "watch on"・"watch off"）
 @windows   -V, --version  名前とバージョンを表示して終了します
 @windows   -h, --help     この説明を表示して終了します
 @windows   --             オプションの終わり: "-" で始まるモジュール名も指定できます
