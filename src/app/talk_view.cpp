@@ -136,15 +136,6 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
   if (played) raise_events(host, state, talk, depth);
 }
 
-// 1 to the number of picks; 0 for anything else.
-std::size_t pick_number(std::u16string_view text, std::size_t count) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of(u"0123456789") != text.npos)
-    return 0;
-  std::size_t n = 0;
-  for (const char16_t c : text) n = n * 10 + static_cast<std::size_t>(c - u'0');
-  return n <= count ? n : 0;
-}
-
 }  // namespace
 
 void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked) {
@@ -152,7 +143,7 @@ void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const As
 }
 
 void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
-  const std::size_t n = pick_number(number, talk.picks.size());
+  const std::size_t n = count_in(number, talk.picks.size());
   if (n == 0) {
     if (talk.picks.empty()) return tell_user(message(Message::choose_nothing, {number}));
     return tell_user(message(Message::choose_not_one, {number, decimal(talk.picks.size())}));
