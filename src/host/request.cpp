@@ -25,6 +25,12 @@ bool is_ascii(std::u16string_view text) {
 // its first NUL, where the request then ends (false). ASCII is itself in both
 // charsets.
 bool append_in(Charset charset, std::u16string_view text, std::string& out) {
+  if (plain_ascii_run(text.data(), text.size()) == text.size()) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    narrow_ascii(text.data(), text.size(), &out[at]);
+    return true;
+  }
   const std::size_t nul = text.find(u'\0');
   text = text.substr(0, nul);
   if (is_ascii(text)) {

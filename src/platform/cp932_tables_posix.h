@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-inline constexpr char16_t kCp932Default = 0x30FB;  // CP932's stand-in for undecodable bytes
+inline constexpr char16_t kCp932Default = 0x30FB;       // CP932's stand-in for undecodable bytes
 inline constexpr std::uint16_t kCp932NoBytes = 0xFFFF;  // never a CP932 code: 0xFF is no lead byte
 
 struct Cp932Tables {

@@ -111,23 +111,33 @@ String up_to_nul(const String& s) {
   return s.substr(0, s.find(typename String::value_type{}));
 }
 
+// Each text alone and amid ASCII runs long enough for the block-wise paths
+// that copy ASCII, which must give what the unit-wise ones gave.
 TEST(Converters, ConvertTheSameTextInEveryForm) {
-  for (const Text& t : kTexts) {
-    SCOPED_TRACE(t.what);
-    if (t.checks & kFromSjis) {
-      EXPECT_EQ(sjis_to_utf16(t.sjis.c_str()), up_to_nul(t.wide));
-    }
-    if (t.checks & kToSjis) {
-      EXPECT_EQ(utf16_to_sjis(t.wide.c_str()), up_to_nul(t.sjis));
-    }
-    if (t.checks & kFromUtf8) {
-      EXPECT_EQ(utf8_to_utf16(t.utf8.c_str()), up_to_nul(t.wide));
-    }
-    if (t.checks & kToUtf8) {
-      EXPECT_EQ(utf16_to_utf8(t.wide.c_str()), up_to_nul(t.utf8));
-    }
-    if (t.checks & kUtf8ToSjis) {
-      EXPECT_EQ(utf8_to_sjis(t.utf8.c_str()), up_to_nul(t.sjis));
+  for (const std::size_t pad : {0, 7, 33, 70}) {
+    std::string bytes;
+    for (std::size_t i = 0; i < pad; ++i) bytes += static_cast<char>('!' + i % 90);
+    const std::u16string wide_pad(bytes.begin(), bytes.end());
+    for (const Text& t : kTexts) {
+      SCOPED_TRACE(std::string(t.what) + ", " + std::to_string(pad) + " ASCII around");
+      const std::u16string wide = wide_pad + t.wide + wide_pad;
+      const std::string sjis = bytes + t.sjis + bytes;
+      const std::string utf8 = bytes + t.utf8 + bytes;
+      if (t.checks & kFromSjis) {
+        EXPECT_EQ(sjis_to_utf16(sjis.c_str()), up_to_nul(wide));
+      }
+      if (t.checks & kToSjis) {
+        EXPECT_EQ(utf16_to_sjis(wide.c_str()), up_to_nul(sjis));
+      }
+      if (t.checks & kFromUtf8) {
+        EXPECT_EQ(utf8_to_utf16(utf8.c_str()), up_to_nul(wide));
+      }
+      if (t.checks & kToUtf8) {
+        EXPECT_EQ(utf16_to_utf8(wide.c_str()), up_to_nul(utf8));
+      }
+      if (t.checks & kUtf8ToSjis) {
+        EXPECT_EQ(utf8_to_sjis(utf8.c_str()), up_to_nul(sjis));
+      }
     }
   }
 }
