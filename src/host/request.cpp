@@ -25,8 +25,18 @@ bool is_ascii(std::u16string_view text) {
 // its first NUL, where the request then ends (false). ASCII is itself in both
 // charsets.
 bool append_in(Charset charset, std::u16string_view text, std::string& out) {
-  if (plain_ascii_run(text.data(), text.size()) == text.size()) {
-    const std::size_t at = out.size();
+  const std::size_t at = out.size();
+  // A short text is checked and copied in one pass, into room reserved.
+  constexpr std::size_t kShort = 16;
+  if (text.size() <= kShort) {
+    bool plain = true;
+    for (const char16_t c : text) {
+      plain = plain && c != 0 && c < 0x80;
+      out.push_back(static_cast<char>(c));
+    }
+    if (plain) return true;
+    out.resize(at);
+  } else if (plain_ascii_run(text.data(), text.size()) == text.size()) {
     out.resize(at + text.size());
     narrow_ascii(text.data(), text.size(), &out[at]);
     return true;
@@ -208,9 +218,8 @@ std::string CShiori::compose(bool get, const char* id,
   for (const RequestHeader& header : headers_) size += header.name.size() + header.value.size() + 4;
   std::string out;
   out.reserve(size);  // enough for ASCII, which most requests are
-  out += get ? "GET" : "NOTIFY";
-  out += " SHIORI/3.0\r\nCharset: ";
-  append_in(charset, charset_name(charset), out);
+  out += get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ";
+  out += charset == Charset::utf8 ? "UTF-8" : "Shift_JIS";  // charset_name's, in ASCII
   out += "\r\nSecurityLevel: ";
   append_in(charset, header_or(kSecurityLevel, u"local"), out);
   out += "\r\nID: ";
