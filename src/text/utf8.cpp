@@ -48,6 +48,12 @@ Utf8Sequence next_utf8(const unsigned char* bytes, std::size_t size) {
 void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& out) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes);
   const std::size_t at = out.size();
+  // Most text is ASCII: sized once, a unit a byte.
+  if (plain_ascii_run(bytes, size) == size) {
+    out.resize(at + size);
+    widen_ascii(bytes, size, &out[at]);
+    return;
+  }
   out.resize(at + size);
   char16_t* p = &out[at];
   std::size_t i = 0;
