@@ -5,6 +5,7 @@
  * costs as little as it can:
  *   ID: small                      a 100-byte Value
  *   ID: scale, Reference0: N       a Value of N bytes of Japanese text
+ *   ID: ascii, Reference0: N       a Value of N bytes of ASCII
  *   the four identity questions     a short Value each, Japanese for two
  *   any other ID with a Reference0  that Reference0 as the Value (an echo)
  * Anything else gets 204 No Content. It builds for Windows too, where blocks
@@ -80,8 +81,9 @@ static void fill_text(char *out, size_t size) {
   memset(out + pos, '!', size - pos);
 }
 
-/* A 200 answer with a Value of `value_size` bytes: `echo` when given, else kana. */
-static void *answer(size_t value_size, const char *echo, long *len) {
+/* A 200 answer with a Value of `value_size` bytes: `echo` when given, else
+ * kana, or ASCII when `ascii`. */
+static void *answer_in(size_t value_size, const char *echo, int ascii, long *len) {
   size_t head = sizeof kHead - 1, tail = sizeof kTail - 1;
   char *block = block_alloc(head + value_size + tail);
   if (!block) {
@@ -91,11 +93,17 @@ static void *answer(size_t value_size, const char *echo, long *len) {
   memcpy(block, kHead, head);
   if (echo)
     memcpy(block + head, echo, value_size);
+  else if (ascii)
+    memset(block + head, 'a', value_size);
   else
     fill_text(block + head, value_size);
   memcpy(block + head + value_size, kTail, tail);
   *len = (long)(head + value_size + tail);
   return block;
+}
+
+static void *answer(size_t value_size, const char *echo, long *len) {
+  return answer_in(value_size, echo, 0, len);
 }
 
 EXPORT int load(void *h, long len) {
@@ -128,6 +136,10 @@ EXPORT void *request(void *h, long *len) {
   } else if (id && id_length == 5 && memcmp(id, "scale", 5) == 0 && ref) {
     value_size = (size_t)strtoull(ref, NULL, 10); /* the line ends in CR: strtoull stops there */
     known = 1;
+  } else if (id && id_length == 5 && memcmp(id, "ascii", 5) == 0 && ref) {
+    echo = answer_in((size_t)strtoull(ref, NULL, 10), NULL, 1, len);
+    block_free(h);
+    return echo;
   } else if (id && ref) {
     echo = answer(ref_length, ref, len);
     block_free(h);

@@ -124,9 +124,11 @@ def main():
 
     per_byte = {}
     for what, make in (("Reference0", lambda n: b"get OnX " + b"a" * n),
-                       ("Value", lambda n: b"get scale " + str(n).encode())):
+                       ("Value (ASCII)", lambda n: b"get ascii " + str(n).encode()),
+                       ("Value (Japanese)", lambda n: b"get scale " + str(n).encode())):
         for size, count in ((64 << 10, 1024), (64 * MIB, 1)):
-            r = bench.both(f"{what}-{size}", lambda: (make(size) for _ in range(count)))
+            slug = "".join(c for c in what if c.isalnum())
+            r = bench.both(f"{slug}-{size}", lambda: (make(size) for _ in range(count)))
             ns = {k: r[k][0] * 1e9 / (size * count) for k in r}
             peak = {k: r[k][1] * 1024 / size for k in r}
             per_byte[what, size] = ns
@@ -158,7 +160,8 @@ def main():
         p = task_clock_ms(programs["palvane"], palvane_in, runs)
         f = task_clock_ms(programs["floor"], floor_in, runs)
         row(f"start-up, a module answering in {charset}, CPU", f"{p:.2f} ms", f"{f:.2f} ms",
-            f"{p / f:.1f}x", "<= 2x" if charset != "UTF-8" else "", p <= 2 * f)
+            f"{p / f:.1f}x", "<= 2x" if charset != "UTF-8" else "",
+            p <= 2 * f if charset != "UTF-8" else None)
         if native:
             p = instructions(programs["palvane"], palvane_in, scratch)
             f = instructions(programs["floor"], floor_in, scratch)

@@ -188,12 +188,12 @@ Answer CShiori::ask_raw(std::string bytes) {
 
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 const std::vector<std::u16string>& vecRef) {
-  return ask(getflg, strID, vecRef).text;
+  return answer_text(ask(getflg, strID, vecRef));
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 std::vector<std::u16string>&& vecRef) {
-  return ask(getflg, strID, std::move(vecRef)).text;
+  return answer_text(ask(getflg, strID, std::move(vecRef)));
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) {
@@ -208,7 +208,7 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
   return request(getflg, strID, vecRef);
 }
 
-std::u16string CShiori::request(const char16_t* ps) { return ask(ps).text; }
+std::u16string CShiori::request(const char16_t* ps) { return answer_text(ask(ps)); }
 
 std::string CShiori::compose(bool get, const char* id,
                              const std::vector<std::u16string>& references) {

@@ -278,6 +278,32 @@ TEST(Terminal, Utf8PathMatchesIconv) {
   }
 }
 
+// A line given as ASCII bytes, taken a block at a time, is written and
+// copied as the same line given as text.
+TEST(Terminal, AsciiLineWrittenAsTheSameText) {
+  for (const std::size_t size : {0, 1, 65535, 65536, 65537, 200000}) {
+    std::string ascii;
+    for (std::size_t i = 0; i < size; ++i) ascii += static_cast<char>('!' + i % 90);
+    const std::u16string text(ascii.begin(), ascii.end());
+    std::string written[2];
+    std::u16string copied[2];
+    for (int way = 0; way < 2; ++way) {
+      File in = file_with("");
+      File out(std::tmpfile());
+      {
+        Terminal terminal(in.get(), out.get());
+        terminal.copy_output_to([&](std::u16string_view piece) { copied[way] += piece; });
+        terminal.write(u">");
+        if (way == 0) terminal.write_line(text);
+        if (way == 1) terminal.write_ascii_line(ascii);
+      }
+      written[way] = contents(out.get());
+    }
+    EXPECT_EQ(written[1], written[0]) << size;
+    EXPECT_EQ(copied[1], copied[0]) << size;
+  }
+}
+
 // To a file, output waits in a buffer, but never past a read that waits or
 // the end; a Value larger than the buffer is written whole, in order.
 TEST(Terminal, BufferedToAFileYetNeverHeldBack) {
