@@ -4,9 +4,10 @@ module and prints one Markdown row per kind of work: palvane, the floor, the
 ratio and the target. CPU time (user + system, from wait4) is the judge, since
 the machine is shared; peak memory is the process's peak resident size.
 
-Usage: side_by_side.py BUILD NAME PALVANE FLOOR MODULE [RUNNER...]
+Usage: side_by_side.py BUILD NAME PALVANE FLOOR MODULE SJIS_MODULE [RUNNER...]
 RUNNER (say, wine) goes before both programs; BUILD names the row set, NAME a
-scratch folder for inputs and outputs."""
+scratch folder for inputs and outputs; SJIS_MODULE is the same module
+answering in Shift_JIS, for a start-up row of its own."""
 import os
 import subprocess
 import sys
@@ -75,15 +76,16 @@ def instructions(command, stdin_path, scratch):
     sys.exit("side_by_side: no count from callgrind")
 
 
-def per_line(bench):
-    """Instructions per scripted line: the difference of two runs, so start-up drops out."""
+def per_line(bench, name, line, lines):
+    """Instructions per scripted line: the difference of a run of 2 x `lines`
+    lines and one of `lines`, so start-up drops out."""
     counts = {}
-    for n in (10_000, 20_000):
-        path = write_input(os.path.join(bench.scratch, f"count-{n}.in"),
-                           lambda: (b"get OnX abc" for _ in range(n)))
+    for n in (lines, 2 * lines):
+        path = write_input(os.path.join(bench.scratch, f"count-{name}-{n}.in"),
+                           lambda: (line for _ in range(n)))
         for program, command in bench.programs.items():
             counts[program, n] = instructions(command, path, bench.scratch)
-    return {p: (counts[p, 20_000] - counts[p, 10_000]) / 10_000 for p in bench.programs}
+    return {p: (counts[p, 2 * lines] - counts[p, lines]) / lines for p in bench.programs}
 
 
 def row(work, palvane, floor, ratio, target, met):
@@ -92,7 +94,7 @@ def row(work, palvane, floor, ratio, target, met):
 
 
 def main():
-    build, scratch, palvane, floor, module, *runner = sys.argv[1:]
+    build, scratch, palvane, floor, module, sjis_module, *runner = sys.argv[1:]
     os.makedirs(scratch, exist_ok=True)
     bench = Bench(scratch, palvane, floor, module, runner)
     native = not runner
@@ -109,15 +111,24 @@ def main():
         f"{f / 1e3:,.0f}k lines/s", f"{ratio:.1f}x", target, ratio <= 4 and (not native or p >= 1e6))
 
     if native:
-        i = per_line(bench)
-        row("instructions per scripted line (callgrind)", f"{i['palvane']:,.0f}",
-            f"{i['floor']:,.0f}", f"{i['palvane'] / i['floor']:.1f}x", "", None)
+        kib = b"x" * 1024
+        for work, name, line, count in (
+                ("instructions a scripted line `get OnQuiet a b` (callgrind)", "plain",
+                 b"get OnQuiet a b", 10_000),
+                ("instructions a line with 3 References of 1 KiB (callgrind)", "refs",
+                 b"get OnX " + kib + b" " + kib + b" " + kib, 1_000)):
+            i = per_line(bench, name, line, count)
+            ratio = i["palvane"] / i["floor"]
+            row(work, f"{i['palvane']:,.0f}", f"{i['floor']:,.0f}", f"{ratio:.1f}x", "<= 3x",
+                ratio <= 3)
 
     per_byte = {}
     for what, make in (("Reference0", lambda n: b"get OnX " + b"a" * n),
-                       ("Value", lambda n: b"get scale " + str(n).encode())):
+                       ("Value (ASCII)", lambda n: b"get ascii " + str(n).encode()),
+                       ("Value (Japanese)", lambda n: b"get scale " + str(n).encode())):
         for size, count in ((64 << 10, 1024), (64 * MIB, 1)):
-            r = bench.both(f"{what}-{size}", lambda: (make(size) for _ in range(count)))
+            slug = "".join(c for c in what if c.isalnum())
+            r = bench.both(f"{slug}-{size}", lambda: (make(size) for _ in range(count)))
             ns = {k: r[k][0] * 1e9 / (size * count) for k in r}
             peak = {k: r[k][1] * 1024 / size for k in r}
             per_byte[what, size] = ns
@@ -128,7 +139,7 @@ def main():
                 continue
             limit = 4 if what == "Reference0" else 2
             row(label, f"{ns['palvane']:.1f} ns/B", f"{ns['floor']:.1f} ns/B",
-                f"{ns['palvane'] / ns['floor']:.1f}x", "<= 3x", ns["palvane"] <= 3 * ns["floor"])
+                f"{ns['palvane'] / ns['floor']:.1f}x", "<= 2x", ns["palvane"] <= 2 * ns["floor"])
             row(f"{what} of {size // MIB} MiB, peak memory / size", f"{peak['palvane']:.1f}x",
                 f"{peak['floor']:.1f}x", f"{peak['palvane'] / peak['floor']:.1f}x",
                 f"<= {limit}x the size", peak["palvane"] <= limit)
@@ -136,19 +147,26 @@ def main():
         row(f"{what}: per byte at 64 MiB / at 64 KiB", f"{growth['palvane']:.1f}x",
             f"{growth['floor']:.1f}x", "", "<= 1.5x", growth["palvane"] <= 1.5)
 
-    # Start-up: palvane to its first prompt (its probes of the module
-    # included) and on to its end, the floor to its first answer and its end.
+    # Start-up: palvane to its first prompt (its four identity questions
+    # included) and on to its end at the end of input, the floor asking the
+    # same four questions and printing their answers; once with the module
+    # that answers in UTF-8, once with the one that answers in Shift_JIS.
     runs = 20 if native else 5
     palvane_in = write_input(os.path.join(scratch, "startup.in"), lambda: [])
-    floor_in = write_input(os.path.join(scratch, "startup.floor.in"), lambda: [b"get version x"])
-    p = task_clock_ms(bench.programs["palvane"], palvane_in, runs)
-    f = task_clock_ms(bench.programs["floor"], floor_in, runs)
-    row("start-up to the first prompt / answer", f"{p:.1f} ms", f"{f:.1f} ms", f"{p / f:.1f}x",
-        "<= 1.5x", p <= 1.5 * f)
-    if native:
-        p = instructions(bench.programs["palvane"], palvane_in, scratch)
-        f = instructions(bench.programs["floor"], floor_in, scratch)
-        row("start-up instructions (callgrind)", f"{p:,}", f"{f:,}", f"{p / f:.1f}x", "", None)
+    floor_in = write_input(os.path.join(scratch, "startup.floor.in"), lambda: [
+        b"get " + probe for probe in (b"version", b"ownerghostname", b"craftman", b"craftmanw")])
+    for charset, path in (("UTF-8", module), ("Shift_JIS", sjis_module)):
+        programs = {"palvane": runner + [palvane, path], "floor": runner + [floor, path]}
+        p = task_clock_ms(programs["palvane"], palvane_in, runs)
+        f = task_clock_ms(programs["floor"], floor_in, runs)
+        row(f"start-up, a module answering in {charset}, CPU", f"{p:.2f} ms", f"{f:.2f} ms",
+            f"{p / f:.1f}x", "<= 2x" if charset != "UTF-8" else "",
+            p <= 2 * f if charset != "UTF-8" else None)
+        if native:
+            p = instructions(programs["palvane"], palvane_in, scratch)
+            f = instructions(programs["floor"], floor_in, scratch)
+            row(f"start-up, a module answering in {charset}, instructions (callgrind)",
+                f"{p:,}", f"{f:,}", f"{p / f:.1f}x", "", None)
 
 
 if __name__ == "__main__":

@@ -129,6 +129,12 @@ bool read_escapes(Tokens& references) {
   return true;
 }
 
+// The answer's line, a large ASCII Value a block at a time.
+void print_answer(const Answer& answer) {
+  if (answer.ascii.empty()) return print_line(answer.text);
+  terminal().write_ascii_line(answer.ascii);
+}
+
 // The ID and the tokens after it, as References, in a GET or NOTIFY.
 Next send(Prompt& prompt, Tokens& tokens, bool get) {
   if (!prompt.host.isexist()) return Next::prompt;
@@ -145,10 +151,11 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
   const Answer answer = prompt.host.ask(get, id.c_str(), std::move(tokens));
   const auto took = std::chrono::steady_clock::now() - start;
   stop_if_ending();  // an answer refused on the way out is no answer
-  print_line(answer.text);
+  print_answer(answer);
   explain_answer(answer.note, typed_id);
   if (prompt.tally != nullptr)
-    prompt.tally->add(answer.text, std::chrono::duration_cast<std::chrono::microseconds>(took));
+    prompt.tally->add(answer_text(answer),
+                      std::chrono::duration_cast<std::chrono::microseconds>(took));
   after_answer(prompt.host, prompt.talk, answer,
                {get ? Source::get : Source::notify, typed_id, std::move(references)});
   return Next::prompt;
@@ -266,7 +273,7 @@ Next send_file_command(Prompt& prompt, Tokens& tokens) {
   }
   const Answer answer = prompt.host.ask_raw(std::move(bytes));
   stop_if_ending();
-  print_line(answer.text);
+  print_answer(answer);
   explain_answer(answer.note, tokens[1]);
   after_answer(prompt.host, prompt.talk, answer, {Source::file, u"", {}});
   return Next::prompt;

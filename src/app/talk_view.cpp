@@ -34,10 +34,19 @@ std::u16string request_text(bool get, const std::u16string& id,
   return (get ? u"GET " : u"NOTIFY ") + target_text(id, references);
 }
 
+// A large ASCII Value, which the host leaves in the module's block, as text.
+Answer with_text(Answer answer) {
+  if (answer.ascii.empty()) return answer;
+  answer.text = answer_text(answer);
+  answer.ascii = {};
+  answer.block.reset();
+  return answer;
+}
+
 Answer ask(CShiori& host, bool get, const std::u16string& id,
            const std::vector<std::u16string>& references) {
   const std::string bytes = utf16_to_sjis(id.c_str());
-  Answer answer = host.ask(get, bytes.c_str(), references);
+  Answer answer = with_text(host.ask(get, bytes.c_str(), references));
   stop_if_ending();  // an answer refused on the way out is no answer
   explain_answer(answer.note, id);
   return answer;
@@ -139,7 +148,11 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
 }  // namespace
 
 void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked) {
-  after(host, talk, answer, asked, 0);
+  if (answer.ascii.empty()) return after(host, talk, answer, asked, 0);
+  // A Value of 64 KiB or more is read as talk only when it is to be shown or
+  // followed: kept as it came otherwise, its choices are not kept either.
+  if (!talk.view && !talk.follow) return talk.picks.clear();
+  after(host, talk, with_text(answer), asked, 0);
 }
 
 void choose(CShiori& host, TalkState& talk, std::u16string_view number) {

@@ -68,6 +68,26 @@ void Terminal::write_line(std::u16string_view text) {
   end_line();
 }
 
+void Terminal::write_ascii_line(std::string_view ascii) {
+  std::u16string piece;
+  const auto each_piece = [&](auto use) {
+    for (std::size_t at = 0; at < ascii.size(); at += kBlock) {
+      const std::size_t n = std::min(kBlock, ascii.size() - at);
+      piece.resize(n);
+      widen_ascii(ascii.data() + at, n, piece.data());
+      use(std::u16string_view(piece));
+    }
+  };
+  if (copy_) {
+    each_piece([this](std::u16string_view text) { copy_(text); });
+    copy_(u"\n");
+  }
+  if (earlier_ != nullptr) earlier_->flush();
+  const std::lock_guard<std::mutex> lock(output_mutex_);
+  each_piece([this](std::u16string_view text) { append(text); });
+  end_line();
+}
+
 void Terminal::flush() {
   const std::lock_guard<std::mutex> lock(output_mutex_);
   write_pending();

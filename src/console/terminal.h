@@ -57,6 +57,9 @@ class Terminal {
   // threads do not mix; flushed where output goes by line.
   void write_line(std::u16string_view text);
   void flush();
+  // write_line for text given as ASCII bytes, taken a block at a time, so
+  // that a large text is never held whole as wide text.
+  void write_ascii_line(std::string_view ascii);
 
   // For a control event about to end the process: a terminal whose lines
   // are edited goes back to the mode the shell left it in, and a prompt that

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/platform.h"
+#include "text/text.h"
 
 namespace {
 
@@ -15,10 +16,14 @@ constexpr char kDefaultChar[] = "-";
 // that is copied without asking the platform.
 template <typename In, typename Out>
 bool copied_if_ascii(const In* text, Out& result) {
-  const In* end = text;
-  while (*end != 0 && static_cast<std::make_unsigned_t<In>>(*end) < 0x80) ++end;
-  if (*end != 0) return false;
-  result = Out(text, end);  // assign() would make a temporary copy first
+  const std::size_t size = std::char_traits<In>::length(text);  // strlen for bytes
+  if (plain_ascii_run(text, size) != size) return false;
+  result.resize(size);
+  if constexpr (std::is_same_v<In, char>) {
+    widen_ascii(text, size, result.data());
+  } else {
+    narrow_ascii(text, size, result.data());
+  }
   return true;
 }
 

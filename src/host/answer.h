@@ -2,6 +2,7 @@
 // plain success in it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,4 +46,18 @@ struct Answer {
   std::u16string text;  // the decoded Value, or one of the fixed answers
   AnswerNote note;
   bool has_value = false;  // `text` is a Value, even one that reads like a fixed answer
+  // A large Value that is all ASCII is left where it came, in the module's
+  // response block, `text` then empty: it is not held a second time at twice
+  // the size. `block` keeps the bytes that `ascii` views.
+  std::string_view ascii;
+  std::shared_ptr<void> block;
 };
+
+// A Value this long or longer, all ASCII, is kept in Answer::ascii.
+inline constexpr std::size_t kLargeAsciiValue = 65536;
+
+// The answer's text, whichever way it is kept.
+inline std::u16string answer_text(const Answer& answer) {
+  if (answer.ascii.empty()) return answer.text;
+  return std::u16string(answer.ascii.begin(), answer.ascii.end());
+}

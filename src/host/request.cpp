@@ -25,6 +25,22 @@ bool is_ascii(std::u16string_view text) {
 // its first NUL, where the request then ends (false). ASCII is itself in both
 // charsets.
 bool append_in(Charset charset, std::u16string_view text, std::string& out) {
+  const std::size_t at = out.size();
+  // A short text is checked and copied in one pass, into room reserved.
+  constexpr std::size_t kShort = 16;
+  if (text.size() <= kShort) {
+    bool plain = true;
+    for (const char16_t c : text) {
+      plain = plain && c != 0 && c < 0x80;
+      out.push_back(static_cast<char>(c));
+    }
+    if (plain) return true;
+    out.resize(at);
+  } else if (plain_ascii_run(text.data(), text.size()) == text.size()) {
+    out.resize(at + text.size());
+    narrow_ascii(text.data(), text.size(), &out[at]);
+    return true;
+  }
   const std::size_t nul = text.find(u'\0');
   text = text.substr(0, nul);
   if (is_ascii(text)) {
@@ -172,12 +188,12 @@ Answer CShiori::ask_raw(std::string bytes) {
 
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 const std::vector<std::u16string>& vecRef) {
-  return ask(getflg, strID, vecRef).text;
+  return answer_text(ask(getflg, strID, vecRef));
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID,
                                 std::vector<std::u16string>&& vecRef) {
-  return ask(getflg, strID, std::move(vecRef)).text;
+  return answer_text(ask(getflg, strID, std::move(vecRef)));
 }
 
 std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) {
@@ -192,7 +208,7 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
   return request(getflg, strID, vecRef);
 }
 
-std::u16string CShiori::request(const char16_t* ps) { return ask(ps).text; }
+std::u16string CShiori::request(const char16_t* ps) { return answer_text(ask(ps)); }
 
 std::string CShiori::compose(bool get, const char* id,
                              const std::vector<std::u16string>& references) {
@@ -202,9 +218,8 @@ std::string CShiori::compose(bool get, const char* id,
   for (const RequestHeader& header : headers_) size += header.name.size() + header.value.size() + 4;
   std::string out;
   out.reserve(size);  // enough for ASCII, which most requests are
-  out += get ? "GET" : "NOTIFY";
-  out += " SHIORI/3.0\r\nCharset: ";
-  append_in(charset, charset_name(charset), out);
+  out += get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ";
+  out += charset == Charset::utf8 ? "UTF-8" : "Shift_JIS";  // charset_name's, in ASCII
   out += "\r\nSecurityLevel: ";
   append_in(charset, header_or(kSecurityLevel, u"local"), out);
   out += "\r\nID: ";

@@ -198,18 +198,24 @@ Charset charset_named(std::string_view text) {
 Answer interpret(ParsedResponse& response, Charset charset) {
   const Row row = classify(response.headers);
   AnswerNote note = note_on(response, row, charset);
-  return {text_of(row, response, charset), std::move(note), row == Row::value};
+  // ASCII is itself in both charsets: a large one is kept as it came.
+  const std::string_view* value =
+      row == Row::value ? find_header(response.headers, "Value") : nullptr;
+  if (value != nullptr && value->size() >= kLargeAsciiValue &&
+      plain_ascii_run(value->data(), value->size()) == value->size())
+    return {std::u16string(), std::move(note), true, *value, nullptr};
+  return {text_of(row, response, charset), std::move(note), row == Row::value, {}, nullptr};
 }
 
 Answer unreadable_answer(bool null_block, long size) {
-  Answer answer{std::u16string(kAnswerErr), {}};
+  Answer answer{std::u16string(kAnswerErr), {}, {}, nullptr};
   answer.note.problem = null_block ? AnswerProblem::no_block : AnswerProblem::negative_length;
   answer.note.length = size;
   return answer;
 }
 
 Answer out_of_memory_answer() {
-  Answer answer{std::u16string(kAnswerErr), {}};
+  Answer answer{std::u16string(kAnswerErr), {}, {}, nullptr};
   answer.note.problem = AnswerProblem::out_of_memory;
   return answer;
 }

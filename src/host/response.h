@@ -42,6 +42,8 @@ Charset charset_named(std::string_view text);
 // The answer to a readable response, its Value decoded in `charset`. The
 // Value is ended in place in the block; memory running out for it throws
 // std::bad_alloc.
+// A large ASCII Value stays in the response block (Answer::ascii views it):
+// the caller hands the block to Answer::block.
 Answer interpret(ParsedResponse& response, Charset charset);
 
 // "err" for a response that cannot be read: no block, or a negative length.

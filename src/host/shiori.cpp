@@ -232,7 +232,8 @@ struct CShiori::Returned {
 
 Answer CShiori::guarded_exchange(std::string bytes, Charset sent) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
-  if (failed_ || !loaded_ || gate_closed_) return Answer{std::u16string(kAnswerErr), {}};
+  if (failed_ || !loaded_ || gate_closed_)
+    return Answer{std::u16string(kAnswerErr), {}, {}, nullptr};
   return exchange(std::move(bytes), sent);
 }
 
@@ -246,7 +247,9 @@ Answer CShiori::exchange(std::string bytes, Charset sent) {
   ParsedResponse response = parse_response(returned.block.get(), returned.size);
   charset_ = charset_of(response);
   tell_observer(bytes, sent, returned);
-  return interpret(response, charset_);
+  Answer answer = interpret(response, charset_);
+  if (!answer.ascii.empty()) answer.block = std::move(returned.block);  // where `ascii` lies
+  return answer;
 }
 
 // Frees `bytes` once handed over when no observer needs them, so that a large

@@ -1,21 +1,18 @@
 // Code pages on POSIX: 0 is CP932 ("Shift_JIS"), 65001 is UTF-8, and
 // kLocaleCodePage the locale's encoding; no other is known. CP932 goes through
-// tables built once from glibc's iconv, so a call costs a lookup per character
-// and opens no converter. A locale in UTF-8 or CP932 takes the same roads;
+// tables made from glibc's iconv at build time, so a call costs a lookup per
+// character and opens no converter. A locale in UTF-8 or CP932 takes the same roads;
 // any other encoding goes through iconv. The answers follow
 // Windows: length -1 covers the text and its NUL, a null buffer with size 0
 // asks for the size, an output that is too small gives 0, and malformed input
 // converts with a substitute.
-#include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <utility>
 
+#include "platform/cp932_tables_posix.h"
 #include "platform/locale_posix.h"
 #include "platform/platform.h"
 #include "text/iconv_posix.h"
@@ -24,81 +21,11 @@
 
 namespace {
 
-constexpr char16_t kUnicodeDefault = 0x30FB;  // CP932's stand-in for undecodable bytes
-constexpr char16_t kReplacement = 0xFFFD;     // UTF-8's
-constexpr std::uint16_t kNoBytes = 0xFFFF;    // never a CP932 code: 0xFF is no lead byte
+constexpr char16_t kUnicodeDefault = kCp932Default;
+constexpr char16_t kReplacement = 0xFFFD;  // UTF-8's
+constexpr std::uint16_t kNoBytes = kCp932NoBytes;
 
-struct Cp932Tables {
-  bool lead[256] = {};
-  char16_t single[256] = {};
-  char16_t pair[0x10000] = {};         // by lead << 8 | trail; kUnicodeDefault when unmapped
-  std::uint16_t encode[0x10000] = {};  // one byte, or lead << 8 | trail; kNoBytes when unmapped
-};
-
-// The one UTF-16 unit that `bytes` decode to; false with errno set otherwise.
-bool decode_one(Iconv& to_utf16, const char* bytes, std::size_t size, char16_t& unit) {
-  unsigned char out[8];
-  if (to_utf16.convert(bytes, size, reinterpret_cast<char*>(out), sizeof out) != 2) return false;
-  unit = static_cast<char16_t>(out[0] | out[1] << 8);
-  return true;
-}
-
-void build_decode(Cp932Tables& t) {
-  std::fill(std::begin(t.single), std::end(t.single), kUnicodeDefault);
-  std::fill(std::begin(t.pair), std::end(t.pair), kUnicodeDefault);
-  Iconv to_utf16("UTF-16LE", "CP932");
-  if (!to_utf16.ok()) return;
-  for (int b = 0; b < 256; ++b) {
-    const char byte = static_cast<char>(b);
-    // An incomplete sequence of one byte is a lead byte.
-    if (!decode_one(to_utf16, &byte, 1, t.single[b]) && errno == EINVAL) t.lead[b] = true;
-  }
-  for (int lead = 0; lead < 256; ++lead) {
-    if (!t.lead[lead]) continue;
-    for (int trail = 0; trail < 256; ++trail) {
-      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-      decode_one(to_utf16, bytes, 2, t.pair[lead << 8 | trail]);
-    }
-  }
-}
-
-// Single bytes that Windows maps and iconv refuses; they must round-trip.
-void add_windows_singles(Cp932Tables& t) {
-  const std::pair<unsigned char, char16_t> singles[] = {
-      {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
-  for (const auto& [byte, unit] : singles) {
-    if (t.lead[byte] || t.single[byte] != kUnicodeDefault) continue;
-    t.single[byte] = unit;
-    if (t.encode[unit] == kNoBytes) t.encode[unit] = byte;
-  }
-}
-
-void build_encode(Cp932Tables& t) {
-  std::fill(std::begin(t.encode), std::end(t.encode), kNoBytes);
-  Iconv from_utf16("CP932", "UTF-16LE");
-  if (!from_utf16.ok()) return;
-  for (int u = 0; u < 0x10000; ++u) {
-    // A surrogate alone is no character; iconv refuses it anyway.
-    if (u >= 0xD800 && u <= 0xDFFF) continue;
-    const char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-    unsigned char out[4];
-    const int n = from_utf16.convert(in, 2, reinterpret_cast<char*>(out), sizeof out);
-    if (n == 1) t.encode[u] = out[0];
-    if (n == 2) t.encode[u] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
-  }
-}
-
-const Cp932Tables& cp932() {
-  // Built once, on first use; a function-local static is thread-safe to start.
-  static const std::unique_ptr<const Cp932Tables> tables = [] {
-    auto t = std::make_unique<Cp932Tables>();
-    build_decode(*t);
-    build_encode(*t);
-    add_windows_singles(*t);
-    return std::unique_ptr<const Cp932Tables>(std::move(t));
-  }();
-  return *tables;
-}
+const Cp932Tables& cp932() { return cp932_tables(); }
 
 // Where converted units go: counted always, stored while they fit. With no
 // buffer it only counts, which is the sizing call.
@@ -130,17 +57,14 @@ class Output {
 
 bool valid_trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
-// ASCII is itself in CP932 both ways, so the tables are built only for the
-// first character past it: a UTF-8 module never needs them.
 void decode_cp932(const unsigned char* in, int size, Output<WCHAR>& out) {
-  const Cp932Tables* t = nullptr;
+  const Cp932Tables* const t = &cp932();
   for (int i = 0; i < size; ++i) {
     const unsigned char b = in[i];
     if (b < 0x80) {
       out.put(b);
       continue;
     }
-    if (t == nullptr) t = &cp932();
     if (!t->lead[b]) {
       out.put(t->single[b]);
     } else if (i + 1 < size && valid_trail(in[i + 1])) {
@@ -200,14 +124,13 @@ void put_cp932(std::uint16_t code, Output<CHAR>& out) {
 
 // Each unit on its own, so a character outside the BMP gives two defaults.
 bool encode_cp932(const WCHAR* in, int size, LPCSTR lpDefaultChar, Output<CHAR>& out) {
-  const Cp932Tables* t = nullptr;  // built only past ASCII
+  const Cp932Tables* const t = &cp932();
   bool used = false;
   for (int i = 0; i < size; ++i) {
     if (in[i] < 0x80) {
       out.put(static_cast<CHAR>(in[i]));
       continue;
     }
-    if (t == nullptr) t = &cp932();
     const std::uint16_t code = t->encode[in[i]];
     if (code == kNoBytes) used = true;
     put_cp932(code == kNoBytes ? default_bytes(lpDefaultChar) : code, out);

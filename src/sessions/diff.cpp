@@ -248,6 +248,12 @@ std::size_t hunk_changes_end(const std::vector<Step>& steps, std::size_t first) 
 }  // namespace
 
 std::vector<Edit> edit_script(const std::vector<ExpectedLine>& expected, const Lines& actual) {
+  // A session that passes, as most do, has every line alike: no search.
+  const bool alike =
+      expected.size() == actual.size() &&
+      std::equal(expected.begin(), expected.end(), actual.begin(),
+                 [](const ExpectedLine& e, const std::u16string& a) { return e.text() == a; });
+  if (alike) return std::vector<Edit>(expected.size(), Edit::same);
   const Index n = static_cast<Index>(expected.size()), m = static_cast<Index>(actual.size());
   Sameness same(expected, actual);
   LinearDiff diff(n, m, same);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "text/text.h"
 #include "text/utf8.h"
@@ -57,6 +59,23 @@ bool is_raw_byte(std::u16string_view s, std::size_t i) {
   return s[i] >= 0xDC80 && s[i] <= 0xDCFF && (i == 0 || !is_high_surrogate(s[i - 1]));
 }
 
+// Units from space to tilde: no control and no raw byte, so nothing to escape.
+template <typename Char>
+bool printable_ascii(std::basic_string_view<Char> text) {
+  bool printable = true;
+  for (const Char c : text) printable &= static_cast<std::make_unsigned_t<Char>>(c - 0x20) < 0x5F;
+  return printable;
+}
+
+// True when `bytes` hold ASCII alone, NUL included.
+bool ascii_only(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
+    if (i < bytes.size() && bytes[i] != '\0') return false;
+  }
+  return true;
+}
+
 bool needs_escape(std::u16string_view s, std::size_t i) {
   return (is_control(s[i]) && s[i] != u'\t') || is_raw_byte(s, i);
 }
@@ -92,6 +111,8 @@ void append_bytes(std::string_view bytes, std::u16string& out) {
 
 bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
+    if (i == bytes.size()) break;
     const Utf8Sequence next = next_utf8(bytes_of(bytes) + i, bytes.size() - i);
     if (!next.valid) return false;
     i += next.length;
@@ -120,9 +141,7 @@ SessionFormat session_format(std::string_view bytes, bool crlf) {
     return format;
   }
   format.bom = bytes.substr(0, kBom.size()) == kBom;
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii && is_valid_utf8(bytes)) format.encoding = SessionEncoding::utf8;
+  if (!ascii_only(bytes) && is_valid_utf8(bytes)) format.encoding = SessionEncoding::utf8;
   const std::size_t lf = bytes.find('\n');
   format.crlf = lf == std::string_view::npos ? crlf : lf > 0 && bytes[lf - 1] == '\r';
   return format;
@@ -195,6 +214,7 @@ bool session_lines(std::string_view bytes, const SessionFormat& format,
 
 std::u16string escaped_line(std::u16string_view raw) {
   bool escape = ends_with(raw, kEscMark);
+  if (!escape && printable_ascii(raw)) return std::u16string(raw);  // most lines
   for (std::size_t i = 0; i < raw.size() && !escape; ++i) escape = needs_escape(raw, i);
   if (!escape) return std::u16string(raw);
   std::u16string out;
@@ -215,6 +235,11 @@ std::u16string escaped_line(std::u16string_view raw) {
   }
   out += kEscMark;
   return out;
+}
+
+std::u16string escaped_line(std::u16string&& raw) {
+  if (!ends_with(raw, kEscMark) && printable_ascii(std::u16string_view(raw))) return std::move(raw);
+  return escaped_line(std::u16string_view(raw));
 }
 
 std::u16string raw_line(std::u16string_view stored) {

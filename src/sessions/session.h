@@ -67,6 +67,8 @@ constexpr char16_t raw_byte(unsigned char byte) { return static_cast<char16_t>(0
 // The line as a session file stores it: escaped when it must be (also when
 // it ends in " (esc)" itself, so that reading it back gives it back).
 std::u16string escaped_line(std::u16string_view raw);
+// The same, keeping the storage of a line that needs no escape.
+std::u16string escaped_line(std::u16string&& raw);
 // What a stored line stands for: an escaped line's characters and bytes, any
 // other line as it is.
 std::u16string raw_line(std::u16string_view stored);

@@ -1,5 +1,6 @@
 #include "sessions/session_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -143,6 +144,18 @@ bool write_atomically(const fs::path& path, std::string_view bytes, std::error_c
 // The printed bytes as text, each byte that is no character in the console's
 // encoding kept as a raw byte.
 std::u16string raw_text(std::string_view bytes) {
+  // Printable ASCII is itself in the console encodings met (UTF-8, CP932);
+  // asked once, since a locale's other encoding may read it otherwise.
+  static const bool ascii_is_itself = [] {
+    std::string all;
+    for (char c = 0x20; c < 0x7F; ++c) all += c;
+    const std::u16string text(all.begin(), all.end());
+    return console_text(all) == text && console_bytes(text) == all;
+  }();
+  const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    return static_cast<unsigned char>(c - 0x20) < 0x5F;
+  });
+  if (ascii_is_itself && printable) return std::u16string(bytes.begin(), bytes.end());
   std::u16string text = console_text(bytes);
   if (console_bytes(text) == bytes) return text;
   text.clear();
@@ -194,7 +207,18 @@ bool read_file(const fs::path& path, std::string& bytes) {
   return !std::ferror(file.get());
 }
 
-bool read_session_file(const fs::path& path, SessionFile& session) {
+namespace {
+
+// Whether a line of a file in `encoding` (not UTF-16) starts with ">" once
+// decoded: each encoding read here writes it as the one byte, first, after
+// the BOM that a UTF-8 line may carry.
+bool starts_with_prompt(std::string_view line, SessionEncoding encoding) {
+  if (encoding == SessionEncoding::utf8 && line.substr(0, kBom.size()) == kBom)
+    line.remove_prefix(kBom.size());
+  return !line.empty() && line.front() == '>';
+}
+
+bool read_session(const fs::path& path, SessionFile& session, bool prompts_only) {
   std::string bytes;
   try {
     if (fs::is_directory(path) || !read_file(path, bytes)) return false;
@@ -207,13 +231,26 @@ bool read_session_file(const fs::path& path, SessionFile& session) {
     if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
       format.encoding = SessionEncoding::cp932;
     session.lines.clear();
-    const auto decode = [&format](std::string_view line) { return decoded(line, format.encoding); };
+    const auto decode = [&format, prompts_only](std::string_view line) {
+      if (prompts_only && !starts_with_prompt(line, format.encoding)) return std::u16string();
+      return decoded(line, format.encoding);
+    };
     if (session_lines(body, format, decode, session.lines)) return true;
   } catch (const std::bad_alloc&) {
   }
   session.lines = Lines();
   tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
   return false;
+}
+
+}  // namespace
+
+bool read_session_file(const fs::path& path, SessionFile& session) {
+  return read_session(path, session, false);
+}
+
+bool read_session_prompts(const fs::path& path, SessionFile& session) {
+  return read_session(path, session, true);
 }
 
 bool write_session_file(const fs::path& path, const SessionFile& session) {

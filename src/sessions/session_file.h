@@ -30,6 +30,10 @@ bool read_file(const std::filesystem::path& path, std::string& bytes);
 // False when the file cannot be read, or holds a line too long to hold (said
 // on standard error).
 bool read_session_file(const std::filesystem::path& path, SessionFile& session);
+// The same for a replay, which looks at prompt lines alone: the lines that
+// start with ">" are read whole, the others may be left empty, undecoded
+// (a UTF-16 file is read whole).
+bool read_session_prompts(const std::filesystem::path& path, SessionFile& session);
 // False, after saying why on standard error, when the file cannot be
 // written; it is then as it was.
 bool write_session_file(const std::filesystem::path& path, const SessionFile& session);

@@ -72,7 +72,7 @@ void Typing::record_failed(const std::string& why) {
 
 bool Typing::replay(const std::filesystem::path& path) {
   SessionFile session;
-  if (!read_session_file(path, session)) return false;
+  if (!read_session_prompts(path, session)) return false;
   replay_.emplace(std::move(session.lines));
   watch_output();
   return true;

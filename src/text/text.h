@@ -14,6 +14,18 @@
 void split_into(std::u16string_view text, std::u16string_view delimiter,
                 std::vector<std::u16string>& pieces);
 
+// Where `unit` first stands in `text`, from `from`; npos when nowhere.
+std::size_t find_unit(std::u16string_view text, char16_t unit, std::size_t from = 0);
+
+// How many of the first units or bytes are ASCII and not NUL: the run that
+// every charset here writes as it is, a byte a character.
+std::size_t plain_ascii_run(const char* text, std::size_t size);
+std::size_t plain_ascii_run(const char16_t* text, std::size_t size);
+// ASCII copied between the two widths, `size` units; narrow_ascii takes
+// units below 0x80 only.
+void widen_ascii(const char* in, std::size_t size, char16_t* out);
+void narrow_ascii(const char16_t* in, std::size_t size, char* out);
+
 // `n` in decimal, as wide text.
 std::u16string decimal(long long n);
 

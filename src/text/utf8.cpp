@@ -48,12 +48,22 @@ Utf8Sequence next_utf8(const unsigned char* bytes, std::size_t size) {
 void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& out) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes);
   const std::size_t at = out.size();
+  // Most text is ASCII: sized once, a unit a byte.
+  if (plain_ascii_run(bytes, size) == size) {
+    out.resize(at + size);
+    widen_ascii(bytes, size, &out[at]);
+    return;
+  }
   out.resize(at + size);
   char16_t* p = &out[at];
   std::size_t i = 0;
   while (i < size) {
     if (in[i] < 0x80) {
-      *p++ = in[i++];
+      // A NUL is copied as any ASCII; the run stops at it, so step over it.
+      const std::size_t run = std::max<std::size_t>(plain_ascii_run(bytes + i, size - i), 1);
+      widen_ascii(bytes + i, run, p);
+      p += run;
+      i += run;
       continue;
     }
     const Utf8Sequence next = next_utf8(in + i, size - i);
@@ -71,13 +81,22 @@ void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& o
 void append_utf16_as_utf8(const char16_t* text, std::size_t size, std::string_view substitute,
                           std::string& out) {
   const std::size_t at = out.size();
+  // Most text is ASCII: sized once, a byte a unit.
+  if (plain_ascii_run(text, size) == size) {
+    out.resize(at + size);
+    narrow_ascii(text, size, &out[at]);
+    return;
+  }
   out.resize(at + 3 * size);
   char* p = &out[at];
   auto put = [&p](char c) { *p++ = c; };
   for (std::size_t i = 0; i < size; ++i) {
     const char16_t u = text[i];
     if (u < 0x80) {
-      *p++ = static_cast<char>(u);
+      const std::size_t run = std::max<std::size_t>(plain_ascii_run(text + i, size - i), 1);
+      narrow_ascii(text + i, run, p);
+      p += run;
+      i += run - 1;
     } else if (is_high_surrogate(u) && i + 1 < size && is_low_surrogate(text[i + 1])) {
       put_utf8(combine_surrogates(u, text[++i]), put);
     } else if (is_high_surrogate(u) || is_low_surrogate(u)) {

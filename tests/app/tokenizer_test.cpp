@@ -46,14 +46,24 @@ TEST(Tokenizer, SplitsAndGroupsLikeThePromptDoes) {
   }
 }
 
+// Spaces are looked for block-wise; tokens of every length around the
+// block sizes must come out as the line had them.
 TEST(Tokenizer, SplitTokensJoinBackToTheLine) {
-  const std::u16string line = u"  get  \"x  y\" z ";
-  Tokens tokens;
-  str_split(line, u" ", tokens);
-  std::u16string joined;
-  for (std::size_t i = 0; i < tokens.size(); ++i) joined += (i ? u" " : u"") + tokens[i];
-  EXPECT_EQ(joined, line);
-  EXPECT_EQ(tokens.size(), 9u);
+  std::u16string long_line;
+  for (std::size_t n = 0; n < 70; ++n) long_line += std::u16string(n, u'あ' + n % 3) + u" ";
+  const struct {
+    std::u16string line;
+    std::size_t tokens;
+  } cases[] = {{u"  get  \"x  y\" z ", 9u}, {long_line, 71u}};
+  for (const auto& c : cases) {
+    Tokens tokens;
+    str_split(c.line, u" ", tokens);
+    std::u16string joined;
+    for (std::size_t i = 0; i < tokens.size(); ++i) joined += (i ? u" " : u"") + tokens[i];
+    EXPECT_EQ(joined, c.line);
+    EXPECT_EQ(tokens.size(), c.tokens);
+    for (const std::u16string& token : tokens) EXPECT_EQ(token.find(u' '), std::u16string::npos);
+  }
 }
 
 // The prompt hands its line over; a long last token then takes the line's

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -240,7 +241,13 @@ TEST(Terminal, Utf8PathMatchesIconv) {
                                 "\xF0\x9F\x98",
                                 std::string("nul\0inside", 11),
                                 "\xEF\xBF\xBF\xEF\xBF\xBE nonchars"};
+  // Each alone and amid ASCII runs long enough for the block-wise copies.
+  const std::string pad(70, 'a');
+  std::vector<std::string> cases;
   for (const std::string& bytes : tricky) {
+    cases.insert(cases.end(), {bytes, bytes + pad, pad + bytes + pad.substr(0, 33)});
+  }
+  for (const std::string& bytes : cases) {
     std::string wide;
     decoder.convert_all(bytes.data(), bytes.size(), 1, std::string("\xFD\xFF", 2), wide);
     std::u16string fast;
@@ -257,12 +264,43 @@ TEST(Terminal, Utf8PathMatchesIconv) {
                                   u"end \xD83D",
                                   std::u16string(u"nul\0in", 6),
                                   u"\xFFFF\xFFFE\x7F\x80\x7FF\x800"};
-  for (const std::u16string& text : texts) {
-    std::string slow;
-    encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?", slow);
-    std::string fast;
-    append_utf16_as_utf8(text.data(), text.size(), "?", fast);
-    EXPECT_EQ(fast, slow);
+  const std::u16string wide_pad(pad.begin(), pad.end());
+  for (const std::u16string& alone : texts) {
+    for (const std::u16string& text :
+         {alone, wide_pad + alone, wide_pad + alone + wide_pad.substr(0, 9)}) {
+      std::string slow;
+      encoder.convert_all(reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?",
+                          slow);
+      std::string fast;
+      append_utf16_as_utf8(text.data(), text.size(), "?", fast);
+      EXPECT_EQ(fast, slow);
+    }
+  }
+}
+
+// A line given as ASCII bytes, taken a block at a time, is written and
+// copied as the same line given as text.
+TEST(Terminal, AsciiLineWrittenAsTheSameText) {
+  for (const std::size_t size : {0, 1, 65535, 65536, 65537, 200000}) {
+    std::string ascii;
+    for (std::size_t i = 0; i < size; ++i) ascii += static_cast<char>('!' + i % 90);
+    const std::u16string text(ascii.begin(), ascii.end());
+    std::string written[2];
+    std::u16string copied[2];
+    for (int way = 0; way < 2; ++way) {
+      File in = file_with("");
+      File out(std::tmpfile());
+      {
+        Terminal terminal(in.get(), out.get());
+        terminal.copy_output_to([&](std::u16string_view piece) { copied[way] += piece; });
+        terminal.write(u">");
+        if (way == 0) terminal.write_line(text);
+        if (way == 1) terminal.write_ascii_line(ascii);
+      }
+      written[way] = contents(out.get());
+    }
+    EXPECT_EQ(written[1], written[0]) << size;
+    EXPECT_EQ(copied[1], copied[0]) << size;
   }
 }
 

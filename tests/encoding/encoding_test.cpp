@@ -9,6 +9,11 @@
 #include <string>
 
 #include "platform/platform.h"
+#ifndef _WIN32
+#include <cerrno>
+
+#include "text/iconv_posix.h"
+#endif
 
 namespace {
 
@@ -106,23 +111,33 @@ String up_to_nul(const String& s) {
   return s.substr(0, s.find(typename String::value_type{}));
 }
 
+// Each text alone and amid ASCII runs long enough for the block-wise paths
+// that copy ASCII, which must give what the unit-wise ones gave.
 TEST(Converters, ConvertTheSameTextInEveryForm) {
-  for (const Text& t : kTexts) {
-    SCOPED_TRACE(t.what);
-    if (t.checks & kFromSjis) {
-      EXPECT_EQ(sjis_to_utf16(t.sjis.c_str()), up_to_nul(t.wide));
-    }
-    if (t.checks & kToSjis) {
-      EXPECT_EQ(utf16_to_sjis(t.wide.c_str()), up_to_nul(t.sjis));
-    }
-    if (t.checks & kFromUtf8) {
-      EXPECT_EQ(utf8_to_utf16(t.utf8.c_str()), up_to_nul(t.wide));
-    }
-    if (t.checks & kToUtf8) {
-      EXPECT_EQ(utf16_to_utf8(t.wide.c_str()), up_to_nul(t.utf8));
-    }
-    if (t.checks & kUtf8ToSjis) {
-      EXPECT_EQ(utf8_to_sjis(t.utf8.c_str()), up_to_nul(t.sjis));
+  for (const std::size_t pad : {0, 7, 33, 70}) {
+    std::string bytes;
+    for (std::size_t i = 0; i < pad; ++i) bytes += static_cast<char>('!' + i % 90);
+    const std::u16string wide_pad(bytes.begin(), bytes.end());
+    for (const Text& t : kTexts) {
+      SCOPED_TRACE(std::string(t.what) + ", " + std::to_string(pad) + " ASCII around");
+      const std::u16string wide = wide_pad + t.wide + wide_pad;
+      const std::string sjis = bytes + t.sjis + bytes;
+      const std::string utf8 = bytes + t.utf8 + bytes;
+      if (t.checks & kFromSjis) {
+        EXPECT_EQ(sjis_to_utf16(sjis.c_str()), up_to_nul(wide));
+      }
+      if (t.checks & kToSjis) {
+        EXPECT_EQ(utf16_to_sjis(wide.c_str()), up_to_nul(sjis));
+      }
+      if (t.checks & kFromUtf8) {
+        EXPECT_EQ(utf8_to_utf16(utf8.c_str()), up_to_nul(wide));
+      }
+      if (t.checks & kToUtf8) {
+        EXPECT_EQ(utf16_to_utf8(wide.c_str()), up_to_nul(utf8));
+      }
+      if (t.checks & kUtf8ToSjis) {
+        EXPECT_EQ(utf8_to_sjis(utf8.c_str()), up_to_nul(sjis));
+      }
     }
   }
 }
@@ -187,6 +202,63 @@ TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
 }
 
 #ifndef _WIN32
+// The CP932 tables are made at build time; every code converts as glibc's
+// iconv converts it, which is how they were once made at run time.
+TEST(CodePageCalls, ConvertEveryCp932CodeAsIconvDoes) {
+  Iconv to_utf16("UTF-16LE", "CP932");
+  Iconv from_utf16("CP932", "UTF-16LE");
+  ASSERT_TRUE(to_utf16.ok() && from_utf16.ok());
+  // Windows maps these single bytes and iconv does not ("single bytes that
+  // only Windows' table maps" above).
+  const std::u16string windows_units = u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3";
+  const std::string windows_bytes = "\x80\xA0\xFD\xFE\xFF";
+  int mismatches = 0;
+  auto decoded = [](const char* bytes, int size) {
+    WCHAR wide[4] = {};
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes, size, wide, 4);
+    return std::u16string(reinterpret_cast<const char16_t*>(wide), n > 0 ? n : 0);
+  };
+  auto by_iconv = [&to_utf16](const char* bytes, int size) {
+    unsigned char out[8];
+    const int n = to_utf16.convert(bytes, static_cast<std::size_t>(size),
+                                   reinterpret_cast<char*>(out), sizeof out);
+    return n == 2 ? std::u16string(1, static_cast<char16_t>(out[0] | out[1] << 8))
+                  : std::u16string(u"\u30FB");
+  };
+  for (int lead = 0x80; lead < 0x100; ++lead) {
+    const char one = static_cast<char>(lead);
+    if (windows_bytes.find(one) != std::string::npos) continue;
+    char probe[8];
+    const bool is_lead = to_utf16.convert(&one, 1, probe, sizeof probe) < 0 && errno == EINVAL;
+    if (!is_lead) {
+      mismatches += decoded(&one, 1) != by_iconv(&one, 1);
+      continue;
+    }
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      const char pair[2] = {one, static_cast<char>(trail)};
+      mismatches += decoded(pair, 2) != by_iconv(pair, 2);
+    }
+  }
+  for (int u = 0x80; u < 0x10000; ++u) {
+    if ((u >= 0xD800 && u <= 0xDFFF) ||
+        windows_units.find(static_cast<char16_t>(u)) != std::u16string::npos)
+      continue;
+    const WCHAR unit = static_cast<WCHAR>(u);
+    char bytes[4] = {};
+    const int n = WideCharToMultiByte(CP_ACP, 0, &unit, 1, bytes, 4, "-", nullptr);
+    const char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    char out[4] = {};
+    int m = from_utf16.convert(in, 2, out, sizeof out);
+    if (m <= 0) {
+      out[0] = '-';
+      m = 1;
+    }
+    mismatches += std::string(bytes, n > 0 ? n : 0) != std::string(out, m);
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(CodePageCalls, KnowOnlyCp932AndUtf8) {
   WCHAR wide[8] = {};
   char bytes[8] = {};

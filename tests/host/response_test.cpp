@@ -111,6 +111,31 @@ TEST_F(HostResponse, TextRoundTripsInEitherCharset) {
   }
 }
 
+// A large Value that is all ASCII stays in the module's block, unconverted;
+// any other is decoded. Either way the text is the Value.
+TEST_F(HostResponse, LargeAsciiValueKeptAsItCame) {
+  load("table");
+  const std::u16string large(kLargeAsciiValue, u'a');
+  const struct {
+    std::u16string value;
+    bool kept;
+  } cases[] = {
+      {large.substr(1), false},     {large, true},
+      {large + u"b" + large, true}, {large + kNihongo, false},
+      {kNihongo + large, false},
+  };
+  for (const char* charset : {"utf8", "sjis"}) {
+    host.request(true, charset, 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(charset) + ", " + std::to_string(c.value.size()) + " units");
+      const Answer answer = host.ask(false, "echo", std::vector<std::u16string>{c.value});
+      EXPECT_EQ(!answer.ascii.empty(), c.kept);
+      EXPECT_EQ(answer.text.empty(), c.kept);
+      EXPECT_EQ(answer_text(answer), c.value);
+    }
+  }
+}
+
 // The note that comes with each answer that is not a plain success, for the
 // console to say; a plain one has none.
 TEST_F(HostResponse, NoteOnEachAnswer) {

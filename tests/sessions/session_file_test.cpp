@@ -105,6 +105,36 @@ TEST(SessionFile, Utf16KeepsItsEncodingAndMark) {
   EXPECT_EQ(contents(file), bytes + std::string("\0y\0\r\0\n", 6));
 }
 
+// A replay reads the prompt lines alone; they must be the lines a full read
+// gives, in every encoding a session file may be in.
+TEST(SessionFile, PromptLinesReadAloneAsInAFullRead) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "s.txt";
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string texts[] = {
+      bom + ">get a\r\nanswer\r\n> shown\r\n>>sourced\r\n>\r\n",
+      "* palvane ver 1.0 *\n>get \xE6\x97\xA5\n\xE6\x97\xA5\n" + bom + ">x\n>\\x1b (esc)\n",
+      ">get \x93\xFA\n\x93\xFA\n>exit\n",            // code page 932
+      std::string("\xFF\xFE>\0a\0\n\0b\0\n\0", 12),  // UTF-16
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(write_file_atomically(file, text));
+    SessionFile full, prompts;
+    ASSERT_TRUE(read_session_file(file, full));
+    ASSERT_TRUE(read_session_prompts(file, prompts));
+    ASSERT_EQ(prompts.lines.size(), full.lines.size());
+    auto is_prompt = [](const std::u16string& line) { return !line.empty() && line[0] == u'>'; };
+    for (std::size_t i = 0; i < full.lines.size(); ++i) {
+      EXPECT_EQ(is_prompt(prompts.lines[i]), is_prompt(full.lines[i])) << i;
+      if (is_prompt(full.lines[i])) {
+        EXPECT_EQ(prompts.lines[i], full.lines[i]) << i;
+      }
+    }
+  }
+}
+
 TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
   const std::string text = console_bytes(u"日本");
   const struct {
@@ -118,6 +148,8 @@ TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
       {text + "\x81\x7F" + text + "\x81\n", {u"日本\\x81\\x7f日本\\x81 (esc)"}},
       {std::string("nul\0", 4), {u"nul\\x00 (esc)"}},
       {"no end", {u"no end"}},
+      // Printable ASCII is kept as it is, unless it ends as an escaped line does.
+      {"a\\b ~\nsaid (esc)\n", {u"a\\b ~", u"said (esc) (esc)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
