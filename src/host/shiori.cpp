@@ -233,7 +233,7 @@ struct CShiori::Returned {
 Answer CShiori::guarded_exchange(std::string bytes, Charset sent) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
   if (failed_ || !loaded_ || gate_closed_)
-    return Answer{std::u16string(kAnswerErr), {}, {}, nullptr};
+    return Answer{std::u16string(kAnswerErr), {}, false, {}, nullptr};
   return exchange(std::move(bytes), sent);
 }
 
