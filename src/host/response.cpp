@@ -208,14 +208,16 @@ Answer interpret(ParsedResponse& response, Charset charset) {
 }
 
 Answer unreadable_answer(bool null_block, long size) {
-  Answer answer{std::u16string(kAnswerErr), {}, {}, nullptr};
+  Answer answer;
+  answer.text = kAnswerErr;
   answer.note.problem = null_block ? AnswerProblem::no_block : AnswerProblem::negative_length;
   answer.note.length = size;
   return answer;
 }
 
 Answer out_of_memory_answer() {
-  Answer answer{std::u16string(kAnswerErr), {}, {}, nullptr};
+  Answer answer;
+  answer.text = kAnswerErr;
   answer.note.problem = AnswerProblem::out_of_memory;
   return answer;
 }
