@@ -167,7 +167,9 @@ void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
     const std::u16string script = pick.id.substr(7);
     tell_user(message(Message::choose_plays, {number, pick.id}));
     print_line(script);
-    Answer shown{script, {}, true};
+    Answer shown;
+    shown.text = script;
+    shown.has_value = true;
     return after(host, talk, shown, {Source::script, u"", {}}, 0);
   }
   if (starts_with(pick.id, u"On")) {
