@@ -138,8 +138,7 @@ void print_answer(const Answer& answer) {
 // The ID and the tokens after it, as References, in a GET or NOTIFY.
 Next send(Prompt& prompt, Tokens& tokens, bool get) {
   if (!prompt.host.isexist()) return Next::prompt;
-  const std::u16string typed_id = tokens[1];
-  const std::string id = utf16_to_sjis(typed_id.c_str());
+  std::u16string typed_id = std::move(tokens[1]);
   tokens.erase(tokens.begin(), tokens.begin() + 2);
   if (!read_escapes(tokens)) {
     if (prompt.tally != nullptr) prompt.tally->refuse();
@@ -148,7 +147,7 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
   // Following sends the References on, in OnTranslate.
   Tokens references = prompt.talk.follow ? tokens : Tokens();
   const auto start = std::chrono::steady_clock::now();
-  const Answer answer = prompt.host.ask(get, id.c_str(), std::move(tokens));
+  const Answer answer = prompt.host.ask(get, typed_id, std::move(tokens));
   const auto took = std::chrono::steady_clock::now() - start;
   stop_if_ending();  // an answer refused on the way out is no answer
   print_answer(answer);
@@ -157,7 +156,7 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
     prompt.tally->add(answer_text(answer),
                       std::chrono::duration_cast<std::chrono::microseconds>(took));
   after_answer(prompt.host, prompt.talk, answer,
-               {get ? Source::get : Source::notify, typed_id, std::move(references)});
+               {get ? Source::get : Source::notify, std::move(typed_id), std::move(references)});
   return Next::prompt;
 }
 

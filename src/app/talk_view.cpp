@@ -45,8 +45,7 @@ Answer with_text(Answer answer) {
 
 Answer ask(CShiori& host, bool get, const std::u16string& id,
            const std::vector<std::u16string>& references) {
-  const std::string bytes = utf16_to_sjis(id.c_str());
-  Answer answer = with_text(host.ask(get, bytes.c_str(), references));
+  Answer answer = with_text(host.ask(get, std::u16string_view(id), references));
   stop_if_ending();  // an answer refused on the way out is no answer
   explain_answer(answer.note, id);
   return answer;
@@ -135,10 +134,13 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
   // The baseware plays a GET's talk and a chosen script, and plays nothing else.
   const bool played =
       state.follow && (asked.source == Source::get || asked.source == Source::script);
-  std::u16string script = answer.text;
+  // Talk without a tag offers no choice: unseen and unplayed, it need not be read.
+  if (!state.view && !played && answer.text.find(u'\\') == std::u16string::npos)
+    return state.picks.clear();
+  std::u16string translation;
   if (played && asked.source == Source::get && asked.id != u"OnTranslate")
-    script = translated(host, script, asked);
-  Talk talk = read_talk(script);
+    translation = translated(host, answer.text, asked);
+  Talk talk = read_talk(translation.empty() ? answer.text : translation);
   if (played) embed(host, talk, 0);
   if (state.view) show(state, talk);
   state.picks = picks_of(talk);

@@ -3,6 +3,8 @@
 // headers in it, and a request given whole.
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -21,48 +23,70 @@ bool is_ascii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
-// Appends `text` in `charset` as converting the whole request would: up to
-// its first NUL, where the request then ends (false). ASCII is itself in both
-// charsets.
-bool append_in(Charset charset, std::u16string_view text, std::string& out) {
-  const std::size_t at = out.size();
-  // A short text is checked and copied in one pass, into room reserved.
-  constexpr std::size_t kShort = 16;
-  if (text.size() <= kShort) {
-    bool plain = true;
-    for (const char16_t c : text) {
-      plain = plain && c != 0 && c < 0x80;
-      out.push_back(static_cast<char>(c));
-    }
-    if (plain) return true;
-    out.resize(at);
-  } else if (plain_ascii_run(text.data(), text.size()) == text.size()) {
-    out.resize(at + text.size());
-    narrow_ascii(text.data(), text.size(), &out[at]);
-    return true;
+// Writes a request into a string sized once for ASCII, which most requests
+// are; anything else makes room as it goes.
+class RequestWriter {
+ public:
+  RequestWriter(std::string& out, std::size_t room, Charset charset)
+      : out_(out), charset_(charset) {
+    out_.resize(room);
   }
-  const std::size_t nul = text.find(u'\0');
-  text = text.substr(0, nul);
-  if (is_ascii(text)) {
-    const std::size_t at = out.size();
-    out.resize(at + text.size());
-    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-  } else {
-    const std::u16string piece(text);
-    out += encode(charset, piece.c_str());
-  }
-  return nul == std::u16string_view::npos;
-}
 
-// The ID is in the ANSI code page; ASCII needs no round trip through UTF-16.
-bool append_id(Charset charset, const char* id, std::string& out) {
-  const std::string_view bytes(id);
-  if (std::all_of(bytes.begin(), bytes.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    out += bytes;
-    return true;
+  void put(std::string_view bytes) {
+    make_room(bytes.size());
+    std::memcpy(&out_[at_], bytes.data(), bytes.size());
+    at_ += bytes.size();
   }
-  return append_in(charset, sjis_to_utf16(id), out);
+
+  void put_number(std::size_t n) {
+    char digits[20];
+    char* first = std::end(digits);
+    do {
+      *--first = static_cast<char>('0' + n % 10);
+    } while ((n /= 10) != 0);
+    put({first, static_cast<std::size_t>(std::end(digits) - first)});
+  }
+
+  // `text` in the charset, as converting the whole request would: up to its
+  // first NUL, where the request then ends (false). ASCII is itself in both
+  // charsets.
+  bool put(std::u16string_view text) {
+    if (plain_ascii_run(text.data(), text.size()) == text.size()) {
+      make_room(text.size());
+      narrow_ascii(text.data(), text.size(), &out_[at_]);
+      at_ += text.size();
+      return true;
+    }
+    const std::size_t nul = text.find(u'\0');
+    text = text.substr(0, nul);
+    if (is_ascii(text)) {
+      make_room(text.size());
+      std::copy(text.begin(), text.end(), out_.begin() + static_cast<std::ptrdiff_t>(at_));
+      at_ += text.size();
+    } else {
+      put(encode(charset_, std::u16string(text).c_str()));
+    }
+    return nul == std::u16string_view::npos;
+  }
+
+  void finish() { out_.resize(at_); }
+
+ private:
+  void make_room(std::size_t n) {
+    if (at_ + n > out_.size()) out_.resize(std::max(at_ + n, 2 * out_.size()));
+  }
+
+  std::string& out_;
+  Charset charset_;
+  std::size_t at_ = 0;
+};
+
+// An ID as its ANSI form reads back: what a typed ID is sent as. ASCII is
+// that already.
+std::u16string_view ansi_form(std::u16string_view id, std::u16string& storage) {
+  if (plain_ascii_run(id.data(), id.size()) == id.size()) return id;
+  storage = sjis_to_utf16(utf16_to_sjis(std::u16string(id).c_str()).c_str());
+  return storage;
 }
 
 // palvane's own lines that a header of the same name replaces.
@@ -143,23 +167,37 @@ std::u16string_view CShiori::header_or(std::u16string_view name, std::u16string_
 }
 
 Answer CShiori::ask(bool get, const char* id, const std::vector<std::u16string>& references) {
-  Lock lock(mutex_);
-  try {
-    return guarded_exchange(compose(get, id, references), charset_);
-  } catch (const std::bad_alloc&) {
-    return out_of_memory_answer();
-  }
+  return ask_sent(get, sjis_to_utf16(id), references, nullptr);
 }
 
 Answer CShiori::ask(bool get, const char* id, std::vector<std::u16string>&& references) {
+  return ask_sent(get, sjis_to_utf16(id), references, &references);
+}
+
+Answer CShiori::ask(bool get, std::u16string_view id,
+                    const std::vector<std::u16string>& references) {
+  std::u16string storage;
+  return ask_sent(get, ansi_form(id, storage), references, nullptr);
+}
+
+Answer CShiori::ask(bool get, std::u16string_view id, std::vector<std::u16string>&& references) {
+  std::u16string storage;
+  return ask_sent(get, ansi_form(id, storage), references, &references);
+}
+
+Answer CShiori::ask_sent(bool get, std::u16string_view id,
+                         const std::vector<std::u16string>& references,
+                         std::vector<std::u16string>* let_go) {
   Lock lock(mutex_);
   try {
-    std::string bytes = compose(get, id, references);
-    // Short ones keep their storage for the caller's next use.
-    for (std::u16string& ref : references) {
-      if (ref.size() > kLargeText) std::u16string().swap(ref);
+    compose(get, id, references, request_);
+    if (let_go != nullptr) {
+      // Short ones keep their storage for the caller's next use.
+      for (std::u16string& ref : *let_go) {
+        if (ref.size() > kLargeText) std::u16string().swap(ref);
+      }
     }
-    return guarded_exchange(std::move(bytes), charset_);
+    return guarded_exchange(request_, charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -168,7 +206,8 @@ Answer CShiori::ask(bool get, const char* id, std::vector<std::u16string>&& refe
 Answer CShiori::ask(const char16_t* text) {
   Lock lock(mutex_);
   try {
-    return guarded_exchange(encode(charset_, text), charset_);
+    std::string request = encode(charset_, text);
+    return guarded_exchange(request, charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -180,7 +219,7 @@ Answer CShiori::ask_raw(std::string bytes) {
     std::string request = framed(bytes);
     std::string().swap(bytes);  // a large request is not held twice through the call
     const Charset named = charset_named(request);
-    return guarded_exchange(std::move(request), named);
+    return guarded_exchange(request, named);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -210,36 +249,37 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
 
 std::u16string CShiori::request(const char16_t* ps) { return answer_text(ask(ps)); }
 
-std::string CShiori::compose(bool get, const char* id,
-                             const std::vector<std::u16string>& references) {
-  const Charset charset = charset_;
-  std::size_t size = 128 + 24 * references.size();  // the fixed lines and each Reference's name
-  for (const std::u16string& ref : references) size += ref.size();
-  for (const RequestHeader& header : headers_) size += header.name.size() + header.value.size() + 4;
-  std::string out;
-  out.reserve(size);  // enough for ASCII, which most requests are
-  out += get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ";
-  out += charset == Charset::utf8 ? "UTF-8" : "Shift_JIS";  // charset_name's, in ASCII
-  out += "\r\nSecurityLevel: ";
-  append_in(charset, header_or(kSecurityLevel, u"local"), out);
-  out += "\r\nID: ";
+void CShiori::compose(bool get, std::u16string_view id,
+                      const std::vector<std::u16string>& references, std::string& out) {
+  std::size_t room = 128 + id.size() + 24 * references.size();  // each Reference's name in 24
+  for (const std::u16string& ref : references) room += ref.size();
+  for (const RequestHeader& header : headers_) room += header.name.size() + header.value.size() + 4;
+  RequestWriter writer(out, room, charset_);
   // A NUL ends the request text, and so what is sent, where it stands.
-  if (!append_id(charset, id, out)) return out;
-  for (std::size_t n = 0; n < references.size(); ++n) {
-    out += "\r\nReference";
-    out += std::to_string(n);
-    out += ": ";
-    if (!append_in(charset, references[n], out)) return out;
-  }
-  out += "\r\nSender: ";
-  if (!append_in(charset, header_or(kSender, sender_), out)) return out;
-  for (const RequestHeader& header : headers_) {
-    if (header.name == kSecurityLevel || header.name == kSender) continue;
-    out += "\r\n";
-    append_in(charset, header.name, out);
-    out += ": ";
-    append_in(charset, header.value, out);
-  }
-  out += "\r\n\r\n";
-  return out;
+  const auto write = [&]() {
+    writer.put(get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ");
+    writer.put(charset_ == Charset::utf8 ? "UTF-8" : "Shift_JIS");  // charset_name's, in ASCII
+    writer.put("\r\nSecurityLevel: ");
+    writer.put(header_or(kSecurityLevel, u"local"));
+    writer.put("\r\nID: ");
+    if (!writer.put(id)) return;
+    for (std::size_t n = 0; n < references.size(); ++n) {
+      writer.put("\r\nReference");
+      writer.put_number(n);
+      writer.put(": ");
+      if (!writer.put(references[n])) return;
+    }
+    writer.put("\r\nSender: ");
+    if (!writer.put(header_or(kSender, sender_))) return;
+    for (const RequestHeader& header : headers_) {
+      if (header.name == kSecurityLevel || header.name == kSender) continue;
+      writer.put("\r\n");
+      writer.put(header.name);
+      writer.put(": ");
+      writer.put(header.value);
+    }
+    writer.put("\r\n\r\n");
+  };
+  write();
+  writer.finish();
 }

@@ -21,11 +21,9 @@ bool names_utf8(std::string_view value) {
   return std::search(value.begin(), value.end(), kName.begin(), kName.end(), same) != value.end();
 }
 
-const std::string_view* find_header(const HeaderViews& map, std::string_view name) {
-  for (const auto& entry : map.entries) {
-    if (entry.first == name) return &entry.second;
-  }
-  return nullptr;
+// The named headers, the first of each name.
+void keep_first(std::optional<std::string_view>& slot, std::string_view text) {
+  if (!slot) slot = text;
 }
 
 // The response up to its first zero byte, read where the module left it.
@@ -62,12 +60,10 @@ bool analyze(std::string_view text, Map& map) {
 enum class Row { no_content_204, bad_request_400, no_value, no_charset, value };
 
 Row classify(const HeaderViews& map) {
-  const std::string_view* head = find_header(map, "head");
-  if (head != nullptr && contains(*head, "204 No Content")) return Row::no_content_204;
-  if (head != nullptr && contains(*head, "400 Bad Request")) return Row::bad_request_400;
-  if (find_header(map, "Value") == nullptr) return Row::no_value;
-  const std::string_view* charset = find_header(map, "Charset");
-  return charset == nullptr ? Row::no_charset : Row::value;
+  if (map.head && contains(*map.head, "204 No Content")) return Row::no_content_204;
+  if (map.head && contains(*map.head, "400 Bad Request")) return Row::bad_request_400;
+  if (!map.value) return Row::no_value;
+  return map.charset ? Row::value : Row::no_charset;
 }
 
 // The block is ours until freed, so the Value is ended in place with a zero
@@ -86,10 +82,24 @@ std::u16string text_of(Row row, ParsedResponse& response, Charset charset) {
     case Row::value:
       break;
   }
-  const std::string_view* value = find_header(response.headers, "Value");
-  char* text = response.block + (value->data() - response.block);
-  text[value->size()] = '\0';
+  const std::string_view value = *response.headers.value;
+  char* text = response.block + (value.data() - response.block);
+  text[value.size()] = '\0';
   return decode_or_throw(charset, text);
+}
+
+// What line_fault would find no fault in, told from the parse alone: a
+// status line, every line after it a header, and the empty line last. A
+// line without ": " would have been taken into the next header's name.
+bool well_formed(const ParsedResponse& response) {
+  const std::string_view text = response.text;
+  if (!response.closed || text.substr(0, 7) != "SHIORI/" || text.size() < 4 ||
+      text.substr(text.size() - 4) != "\r\n\r\n")
+    return false;
+  for (std::size_t i = 1; i < response.headers.entries.size(); ++i) {
+    if (response.headers.entries[i].first.find("\r\n") != std::string_view::npos) return false;
+  }
+  return true;
 }
 
 // The first fault in the answer's lines, and the line it is in.
@@ -128,26 +138,23 @@ int status_code(std::string_view head) {
   return code;
 }
 
-std::string copy_of(const std::string_view* header) {
-  return header != nullptr ? std::string(*header) : std::string();
+std::string copy_of(const std::optional<std::string_view>& header) {
+  return header ? std::string(*header) : std::string();
 }
 
 // A status other than the three plain ones, or an error the module reports
 // with it; else a Charset that names neither encoding.
 void note_headers(const HeaderViews& map, AnswerNote& note) {
-  const std::string_view* level = find_header(map, "ErrorLevel");
-  const std::string_view* description = find_header(map, "ErrorDescription");
-  const int code = status_code(*find_header(map, "head"));
-  const std::string_view* label = find_header(map, "Charset");
-  if ((code != 200 && code != 204 && code != 400) || level != nullptr || description != nullptr) {
+  const int code = status_code(*map.head);
+  if ((code != 200 && code != 204 && code != 400) || map.error_level || map.error_description) {
     note.problem = AnswerProblem::status;
-    note.text = *find_header(map, "head");
-    note.error_level = copy_of(level);
-    note.error_description = copy_of(description);
-  } else if (label != nullptr && !equals_ignoring_case(*label, "Shift_JIS") &&
-             !equals_ignoring_case(*label, "UTF-8")) {
+    note.text = *map.head;
+    note.error_level = copy_of(map.error_level);
+    note.error_description = copy_of(map.error_description);
+  } else if (map.charset && !equals_ignoring_case(*map.charset, "Shift_JIS") &&
+             !equals_ignoring_case(*map.charset, "UTF-8")) {
     note.problem = AnswerProblem::unknown_charset;
-    note.text = *label;
+    note.text = *map.charset;
   }
 }
 
@@ -159,7 +166,8 @@ AnswerNote note_on(const ParsedResponse& response, Row row, Charset charset) {
   if (response.text.size() < response.whole.size()) {
     note.problem = AnswerProblem::zero_byte;
     note.length = static_cast<long>(response.text.size());
-  } else if ((note.problem = line_fault(response.text, line)) != AnswerProblem::none) {
+  } else if (!well_formed(response) &&
+             (note.problem = line_fault(response.text, line)) != AnswerProblem::none) {
     note.text = line;
   } else if (row == Row::no_charset) {
     note.problem = AnswerProblem::value_without_charset;
@@ -174,36 +182,57 @@ AnswerNote note_on(const ParsedResponse& response, Row row, Charset charset) {
 
 }  // namespace
 
+void HeaderViews::emplace(std::string_view name, std::string_view text) {
+  entries.emplace_back(name, text);
+  switch (name.size()) {
+    case 4:
+      if (name == "head") keep_first(head, text);
+      break;
+    case 5:
+      if (name == "Value") keep_first(value, text);
+      break;
+    case 7:
+      if (name == "Charset") keep_first(charset, text);
+      break;
+    case 10:
+      if (name == "ErrorLevel") keep_first(error_level, text);
+      break;
+    case 16:
+      if (name == "ErrorDescription") keep_first(error_description, text);
+      break;
+    default:
+      break;
+  }
+}
+
 ParsedResponse parse_response(void* block, long size) {
   char* bytes = static_cast<char*>(block);
   ParsedResponse response{bytes, {bytes, static_cast<std::size_t>(size)}, {}, {}};
   response.text = response_text(bytes, size);
   response.headers.entries.reserve(8);
-  analyze(response.text, response.headers);
+  response.closed = analyze(response.text, response.headers);
   return response;
 }
 
 Charset charset_of(const ParsedResponse& response) {
-  const std::string_view* value = find_header(response.headers, "Charset");
-  return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
+  const auto& label = response.headers.charset;
+  return label && names_utf8(*label) ? Charset::utf8 : Charset::shift_jis;
 }
 
 Charset charset_named(std::string_view text) {
   HeaderViews headers;
   analyze(text, headers);
-  const std::string_view* value = find_header(headers, "Charset");
-  return value != nullptr && names_utf8(*value) ? Charset::utf8 : Charset::shift_jis;
+  return headers.charset && names_utf8(*headers.charset) ? Charset::utf8 : Charset::shift_jis;
 }
 
 Answer interpret(ParsedResponse& response, Charset charset) {
   const Row row = classify(response.headers);
   AnswerNote note = note_on(response, row, charset);
   // ASCII is itself in both charsets: a large one is kept as it came.
-  const std::string_view* value =
-      row == Row::value ? find_header(response.headers, "Value") : nullptr;
-  if (value != nullptr && value->size() >= kLargeAsciiValue &&
-      plain_ascii_run(value->data(), value->size()) == value->size())
-    return {std::u16string(), std::move(note), true, *value, nullptr};
+  const std::string_view value = row == Row::value ? *response.headers.value : std::string_view();
+  if (value.size() >= kLargeAsciiValue &&
+      plain_ascii_run(value.data(), value.size()) == value.size())
+    return {std::u16string(), std::move(note), true, value, nullptr};
   return {text_of(row, response, charset), std::move(note), row == Row::value, {}, nullptr};
 }
 

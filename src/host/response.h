@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,11 +12,13 @@
 #include "host/answer.h"
 
 // The exchange's headers: views into the response block, which stays until
-// the answer is made, so no header is copied. A handful of entries, searched
-// in order; the first of a name counts, as in RequestAnalyze's map.
+// the answer is made, so no header is copied. The first of a name counts, as
+// in RequestAnalyze's map; those an answer is read by are kept aside as the
+// parse finds them, so that none is searched for.
 struct HeaderViews {
   std::vector<std::pair<std::string_view, std::string_view>> entries;
-  void emplace(std::string_view name, std::string_view value) { entries.emplace_back(name, value); }
+  std::optional<std::string_view> head, value, charset, error_level, error_description;
+  void emplace(std::string_view name, std::string_view text);
 };
 
 // A readable response, parsed where it lies: a large answer is not copied
@@ -25,6 +28,7 @@ struct ParsedResponse {
   std::string_view whole;  // every byte reported, zero bytes included
   std::string_view text;   // up to the first zero byte
   HeaderViews headers;
+  bool closed = false;  // the parse reached the closing empty line
 };
 
 // RequestAnalyze's parse: the header lines of `text` into `map`, the status

@@ -17,6 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A request this long is freed once handed over; a shorter one's storage is
+// kept for the next.
+constexpr std::size_t kLargeRequest = 65536;
+
 long long microseconds(Clock::duration took) {
   return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
 }
@@ -230,14 +234,17 @@ struct CShiori::Returned {
   bool readable() const { return size >= 0 && (block != nullptr || size == 0); }
 };
 
-Answer CShiori::guarded_exchange(std::string bytes, Charset sent) {
+Answer CShiori::guarded_exchange(std::string& bytes, Charset sent) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
-  if (failed_ || !loaded_ || gate_closed_)
-    return Answer{std::u16string(kAnswerErr), {}, false, {}, nullptr};
-  return exchange(std::move(bytes), sent);
+  if (failed_ || !loaded_ || gate_closed_) {
+    Answer answer;
+    answer.text = kAnswerErr;
+    return answer;
+  }
+  return exchange(bytes, sent);
 }
 
-Answer CShiori::exchange(std::string bytes, Charset sent) {
+Answer CShiori::exchange(std::string& bytes, Charset sent) {
   Returned returned;
   if (!call_request(bytes, sent, returned)) return out_of_memory_answer();
   if (!returned.readable()) {
@@ -252,8 +259,8 @@ Answer CShiori::exchange(std::string bytes, Charset sent) {
   return answer;
 }
 
-// Frees `bytes` once handed over when no observer needs them, so that a large
-// request is not held through the call.
+// Frees `bytes` once handed over when no observer needs them and they are
+// large, so that a large request is not held through the call.
 bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned) {
   const std::string id = call_watcher_ ? request_id(bytes) : std::string();
   const ModuleCall call{"request", id, sent};
@@ -262,7 +269,7 @@ bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned)
   if (!to_global(bytes, block, length)) return false;
   if (recorder_ != nullptr) recorder_->calling(call, bytes);
   const bool timed = observer_ || recorder_ != nullptr;
-  if (!observer_) std::string().swap(bytes);
+  if (!observer_ && bytes.size() > kLargeRequest) std::string().swap(bytes);
 
   HGLOBAL response = nullptr;
   {

@@ -116,11 +116,14 @@ class CShiori {
   // made: a change tells that the module ran, and may have written files.
   unsigned long module_calls() const { return calls_; }
 
-  // Composing forms: GET when `get`, NOTIFY otherwise.
+  // Composing forms: GET when `get`, NOTIFY otherwise; `id` in the ANSI code page.
   Answer ask(bool get, const char* id, const std::vector<std::u16string>& references);
   // The same, freeing the References once composed, so that a large one is
   // not held through the module's call.
   Answer ask(bool get, const char* id, std::vector<std::u16string>&& references);
+  // The same for an ID as typed: sent as its ANSI form would be.
+  Answer ask(bool get, std::u16string_view id, const std::vector<std::u16string>& references);
+  Answer ask(bool get, std::u16string_view id, std::vector<std::u16string>&& references);
   // Exchange form: `text` is the whole request text.
   Answer ask(const char16_t* text);
   // The same for a request's bytes as they stand, read in the charset their
@@ -169,13 +172,18 @@ class CShiori {
   struct Returned;  // what the module's request handed back
 
   // The request's bytes in the current charset, composed without a wide copy.
-  std::string compose(bool get, const char* id, const std::vector<std::u16string>& references);
+  void compose(bool get, std::u16string_view id, const std::vector<std::u16string>& references,
+               std::string& out);
+  // What every composing form comes to: `id` as it is sent, and the References
+  // to free once composed, if the caller lets them go.
+  Answer ask_sent(bool get, std::u16string_view id, const std::vector<std::u16string>& references,
+                  std::vector<std::u16string>* let_go);
   // The value set for `name`, else `fixed`.
   std::u16string_view header_or(std::u16string_view name, std::u16string_view fixed) const;
   // "err" at once when there is no module to call. `sent` is the charset the
   // bytes are in.
-  Answer guarded_exchange(std::string bytes, Charset sent);
-  Answer exchange(std::string bytes, Charset sent);
+  Answer guarded_exchange(std::string& bytes, Charset sent);
+  Answer exchange(std::string& bytes, Charset sent);
   // The steps of an exchange: the call, with the request handed over in
   // global memory (false when that memory cannot be had), and the observer.
   bool call_request(std::string& bytes, Charset sent, Returned& returned);
@@ -199,6 +207,7 @@ class CShiori {
   bool loaded_ = false;
   std::u16string sender_;
   std::vector<RequestHeader> headers_;
+  std::string request_;  // composed into anew each time, its storage kept
   Charset charset_ = Charset::shift_jis;
   std::string path_;
   HMODULE module_ = nullptr;
