@@ -135,7 +135,7 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
   const bool played =
       state.follow && (asked.source == Source::get || asked.source == Source::script);
   // Talk without a tag offers no choice: unseen and unplayed, it need not be read.
-  if (!state.view && !played && answer.text.find(u'\\') == std::u16string::npos)
+  if (!state.view && !played && find_unit(answer.text, u'\\') == std::u16string_view::npos)
     return state.picks.clear();
   std::u16string translation;
   if (played && asked.source == Source::get && asked.id != u"OnTranslate")
