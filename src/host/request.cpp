@@ -23,6 +23,24 @@ bool is_ascii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+// Copies `text` to `out` when it is all ASCII without NUL; a short one is
+// checked and copied in one pass.
+bool copied_if_plain(std::u16string_view text, char* out) {
+  constexpr std::size_t kShort = 16;
+  if (text.size() > kShort) {
+    if (plain_ascii_run(text.data(), text.size()) != text.size()) return false;
+    narrow_ascii(text.data(), text.size(), out);
+    return true;
+  }
+  bool plain = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned c = text[i];
+    plain = plain && c - 1 < 0x7F;  // 1 to 0x7F
+    out[i] = static_cast<char>(c);
+  }
+  return plain;
+}
+
 // Writes a request into a string sized once for ASCII, which most requests
 // are; anything else makes room as it goes.
 class RequestWriter {
@@ -51,9 +69,8 @@ class RequestWriter {
   // first NUL, where the request then ends (false). ASCII is itself in both
   // charsets.
   bool put(std::u16string_view text) {
-    if (plain_ascii_run(text.data(), text.size()) == text.size()) {
-      make_room(text.size());
-      narrow_ascii(text.data(), text.size(), &out_[at_]);
+    make_room(text.size());
+    if (copied_if_plain(text, &out_[at_])) {
       at_ += text.size();
       return true;
     }

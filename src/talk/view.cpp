@@ -161,9 +161,10 @@ const char16_t* colour_of(Style style) {
       return u"2";
     case Style::broken:
       return u"31";
-    default:
-      return nullptr;
+    case Style::plain:
+      break;
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,23 @@ bool in_range(unsigned char b, unsigned char low, unsigned char high) {
   return b >= low && b <= high;
 }
 
+// A short text, most of what a console reads and writes, is checked as it is
+// copied a unit at a time; false, with `out` as it was, when it is not ASCII.
+template <typename In, typename Out>
+bool appended_if_short_ascii(const In* in, std::size_t size, Out& out) {
+  constexpr std::size_t kShort = 16;
+  if (size > kShort) return false;
+  const std::size_t at = out.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    if (in[i] >= 0x80) {
+      out.resize(at);
+      return false;
+    }
+    out.push_back(static_cast<typename Out::value_type>(in[i]));
+  }
+  return true;
+}
+
 }  // namespace
 
 Utf8Sequence next_utf8(const unsigned char* bytes, std::size_t size) {
@@ -47,6 +64,7 @@ Utf8Sequence next_utf8(const unsigned char* bytes, std::size_t size) {
 // one unit, a unit at most three bytes (a pair four for two).
 void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& out) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+  if (appended_if_short_ascii(in, size, out)) return;
   const std::size_t at = out.size();
   // Most text is ASCII: sized once, a unit a byte.
   if (plain_ascii_run(bytes, size) == size) {
@@ -80,6 +98,7 @@ void append_utf8_as_utf16(const char* bytes, std::size_t size, std::u16string& o
 
 void append_utf16_as_utf8(const char16_t* text, std::size_t size, std::string_view substitute,
                           std::string& out) {
+  if (appended_if_short_ascii(text, size, out)) return;
   const std::size_t at = out.size();
   // Most text is ASCII: sized once, a byte a unit.
   if (plain_ascii_run(text, size) == size) {
