@@ -41,18 +41,15 @@ bool copied_if_plain(std::u16string_view text, char* out) {
   return plain;
 }
 
-// Writes a request into a string sized once for ASCII, which most requests
-// are; anything else makes room as it goes.
+// Writes a request straight into the block it is handed over in, sized once
+// for ASCII, which most requests are; anything else makes room as it goes.
 class RequestWriter {
  public:
-  RequestWriter(std::string& out, std::size_t room, Charset charset)
-      : out_(out), charset_(charset) {
-    out_.resize(room);
-  }
+  RequestWriter(std::size_t room, Charset charset) : charset_(charset) { grow_to(room); }
 
   void put(std::string_view bytes) {
     make_room(bytes.size());
-    std::memcpy(&out_[at_], bytes.data(), bytes.size());
+    std::memcpy(data() + at_, bytes.data(), bytes.size());
     at_ += bytes.size();
   }
 
@@ -70,15 +67,14 @@ class RequestWriter {
   // charsets.
   bool put(std::u16string_view text) {
     make_room(text.size());
-    if (copied_if_plain(text, &out_[at_])) {
+    if (copied_if_plain(text, data() + at_)) {
       at_ += text.size();
       return true;
     }
     const std::size_t nul = text.find(u'\0');
     text = text.substr(0, nul);
     if (is_ascii(text)) {
-      make_room(text.size());
-      std::copy(text.begin(), text.end(), out_.begin() + static_cast<std::ptrdiff_t>(at_));
+      std::copy(text.begin(), text.end(), data() + at_);
       at_ += text.size();
     } else {
       put(encode(charset_, std::u16string(text).c_str()));
@@ -86,15 +82,26 @@ class RequestWriter {
     return nul == std::u16string_view::npos;
   }
 
-  void finish() { out_.resize(at_); }
+  RequestBlock finish() { return {std::move(block_), at_}; }
 
  private:
+  char* data() { return static_cast<char*>(block_.get()); }
+
   void make_room(std::size_t n) {
-    if (at_ + n > out_.size()) out_.resize(std::max(at_ + n, 2 * out_.size()));
+    if (at_ + n > capacity_) grow_to(std::max(at_ + n, 2 * capacity_));
   }
 
-  std::string& out_;
+  void grow_to(std::size_t capacity) {
+    GlobalBlock bigger(GlobalAlloc(GMEM_FIXED, capacity));
+    if (bigger == nullptr) throw std::bad_alloc();
+    if (at_ > 0) std::memcpy(bigger.get(), block_.get(), at_);
+    block_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+
   Charset charset_;
+  GlobalBlock block_;
+  std::size_t capacity_ = 0;
   std::size_t at_ = 0;
 };
 
@@ -207,14 +214,14 @@ Answer CShiori::ask_sent(bool get, std::u16string_view id,
                          std::vector<std::u16string>* let_go) {
   Lock lock(mutex_);
   try {
-    compose(get, id, references, request_);
+    RequestBlock request = compose(get, id, references);
     if (let_go != nullptr) {
       // Short ones keep their storage for the caller's next use.
       for (std::u16string& ref : *let_go) {
         if (ref.size() > kLargeText) std::u16string().swap(ref);
       }
     }
-    return guarded_exchange(request_, charset_);
+    return guarded_exchange(std::move(request), charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -223,8 +230,8 @@ Answer CShiori::ask_sent(bool get, std::u16string_view id,
 Answer CShiori::ask(const char16_t* text) {
   Lock lock(mutex_);
   try {
-    std::string request = encode(charset_, text);
-    return guarded_exchange(request, charset_);
+    RequestBlock request = request_block(encode(charset_, text));
+    return guarded_exchange(std::move(request), charset_);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -233,10 +240,12 @@ Answer CShiori::ask(const char16_t* text) {
 Answer CShiori::ask_raw(std::string bytes) {
   Lock lock(mutex_);
   try {
-    std::string request = framed(bytes);
+    std::string text = framed(bytes);
     std::string().swap(bytes);  // a large request is not held twice through the call
-    const Charset named = charset_named(request);
-    return guarded_exchange(request, named);
+    const Charset named = charset_named(text);
+    RequestBlock request = request_block(text);
+    std::string().swap(text);
+    return guarded_exchange(std::move(request), named);
   } catch (const std::bad_alloc&) {
     return out_of_memory_answer();
   }
@@ -266,12 +275,12 @@ std::u16string CShiori::request(bool getflg, const char* strID, int count, ...) 
 
 std::u16string CShiori::request(const char16_t* ps) { return answer_text(ask(ps)); }
 
-void CShiori::compose(bool get, std::u16string_view id,
-                      const std::vector<std::u16string>& references, std::string& out) {
+RequestBlock CShiori::compose(bool get, std::u16string_view id,
+                              const std::vector<std::u16string>& references) {
   std::size_t room = 128 + id.size() + 24 * references.size();  // each Reference's name in 24
   for (const std::u16string& ref : references) room += ref.size();
   for (const RequestHeader& header : headers_) room += header.name.size() + header.value.size() + 4;
-  RequestWriter writer(out, room, charset_);
+  RequestWriter writer(room, charset_);
   // A NUL ends the request text, and so what is sent, where it stands.
   const auto write = [&]() {
     writer.put(get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ");
@@ -298,5 +307,12 @@ void CShiori::compose(bool get, std::u16string_view id,
     writer.put("\r\n\r\n");
   };
   write();
-  writer.finish();
+  return writer.finish();
+}
+
+RequestBlock request_block(std::string_view bytes) {
+  RequestBlock request{GlobalBlock(GlobalAlloc(GMEM_FIXED, bytes.size())), bytes.size()};
+  if (request.block == nullptr) throw std::bad_alloc();
+  if (!bytes.empty()) std::memcpy(request.block.get(), bytes.data(), bytes.size());
+  return request;
 }

@@ -17,40 +17,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A request this long is freed once handed over; a shorter one's storage is
-// kept for the next.
-constexpr std::size_t kLargeRequest = 65536;
-
 long long microseconds(Clock::duration took) {
   return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
 }
-
-// Frees a block of global memory that the host owns.
-struct GlobalFreer {
-  void operator()(void* block) const { GlobalFree(block); }
-};
-using GlobalBlock = std::unique_ptr<void, GlobalFreer>;
 
 template <typename Fn>
 Fn find_export(HMODULE module, const char* name) {
   // Through the generic function type, which every function pointer casts to
   // without a warning.
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-// The request in global memory, and the cell for its length: the two blocks
-// the module's request takes. False, with neither kept, when memory runs out.
-bool to_global(const std::string& bytes, HGLOBAL& block, long*& length) {
-  block = GlobalAlloc(GMEM_FIXED, bytes.size());
-  if (block == nullptr) return false;
-  std::memcpy(block, bytes.data(), bytes.size());
-  length = static_cast<long*>(GlobalAlloc(GMEM_FIXED, sizeof(long)));
-  if (length == nullptr) {
-    GlobalFree(block);  // never handed over, so still ours
-    return false;
-  }
-  *length = static_cast<long>(bytes.size());
-  return true;
 }
 
 // The whole reported length for an observer, zero bytes included; empty when
@@ -234,42 +209,42 @@ struct CShiori::Returned {
   bool readable() const { return size >= 0 && (block != nullptr || size == 0); }
 };
 
-Answer CShiori::guarded_exchange(std::string& bytes, Charset sent) {
+Answer CShiori::guarded_exchange(RequestBlock request, Charset sent) {
   // Nothing to call: a failed load, no module at all, or the way out begun.
   if (failed_ || !loaded_ || gate_closed_) {
     Answer answer;
     answer.text = kAnswerErr;
     return answer;
   }
-  return exchange(bytes, sent);
+  return exchange(std::move(request), sent);
 }
 
-Answer CShiori::exchange(std::string& bytes, Charset sent) {
+Answer CShiori::exchange(RequestBlock request, Charset sent) {
+  // The module may free the block it is handed: an observer sees a copy.
+  const std::string seen = observer_ ? std::string(request.bytes()) : std::string();
   Returned returned;
-  if (!call_request(bytes, sent, returned)) return out_of_memory_answer();
+  if (!call_request(std::move(request), sent, returned)) return out_of_memory_answer();
   if (!returned.readable()) {
-    tell_observer(bytes, sent, returned);
+    tell_observer(seen, sent, returned);
     return unreadable_answer(returned.block == nullptr, returned.size);
   }
   ParsedResponse response = parse_response(returned.block.get(), returned.size);
   charset_ = charset_of(response);
-  tell_observer(bytes, sent, returned);
+  tell_observer(seen, sent, returned);
   Answer answer = interpret(response, charset_);
   if (!answer.ascii.empty()) answer.block = std::move(returned.block);  // where `ascii` lies
   return answer;
 }
 
-// Frees `bytes` once handed over when no observer needs them and they are
-// large, so that a large request is not held through the call.
-bool CShiori::call_request(std::string& bytes, Charset sent, Returned& returned) {
-  const std::string id = call_watcher_ ? request_id(bytes) : std::string();
+bool CShiori::call_request(RequestBlock request, Charset sent, Returned& returned) {
+  const std::string id = call_watcher_ ? request_id(request.bytes()) : std::string();
   const ModuleCall call{"request", id, sent};
-  HGLOBAL block = nullptr;
-  long* length = nullptr;
-  if (!to_global(bytes, block, length)) return false;
-  if (recorder_ != nullptr) recorder_->calling(call, bytes);
+  auto* length = static_cast<long*>(GlobalAlloc(GMEM_FIXED, sizeof(long)));
+  if (length == nullptr) return false;
+  *length = static_cast<long>(request.size);
+  if (recorder_ != nullptr) recorder_->calling(call, request.bytes());
   const bool timed = observer_ || recorder_ != nullptr;
-  if (!observer_ && bytes.size() > kLargeRequest) std::string().swap(bytes);
+  HGLOBAL block = request.block.release();
 
   HGLOBAL response = nullptr;
   {

@@ -14,6 +14,7 @@
 
 #include "encoding/encoding.h"
 #include "host/answer.h"
+#include "host/global_block.h"
 #include "host/load_diagnosis.h"
 #include "platform/platform.h"
 
@@ -172,8 +173,8 @@ class CShiori {
   struct Returned;  // what the module's request handed back
 
   // The request's bytes in the current charset, composed without a wide copy.
-  void compose(bool get, std::u16string_view id, const std::vector<std::u16string>& references,
-               std::string& out);
+  RequestBlock compose(bool get, std::u16string_view id,
+                       const std::vector<std::u16string>& references);
   // What every composing form comes to: `id` as it is sent, and the References
   // to free once composed, if the caller lets them go.
   Answer ask_sent(bool get, std::u16string_view id, const std::vector<std::u16string>& references,
@@ -182,11 +183,12 @@ class CShiori {
   std::u16string_view header_or(std::u16string_view name, std::u16string_view fixed) const;
   // "err" at once when there is no module to call. `sent` is the charset the
   // bytes are in.
-  Answer guarded_exchange(std::string& bytes, Charset sent);
-  Answer exchange(std::string& bytes, Charset sent);
-  // The steps of an exchange: the call, with the request handed over in
-  // global memory (false when that memory cannot be had), and the observer.
-  bool call_request(std::string& bytes, Charset sent, Returned& returned);
+  Answer guarded_exchange(RequestBlock request, Charset sent);
+  Answer exchange(RequestBlock request, Charset sent);
+  // The steps of an exchange: the call, the request's block handed over with
+  // a cell for its length (false when no memory is left for the cell), and
+  // the observer.
+  bool call_request(RequestBlock request, Charset sent, Returned& returned);
   void tell_observer(std::string_view request, Charset sent, const Returned& returned);
   // A call of load or unload, told to the watcher and the recorder.
   template <typename Call>
@@ -207,7 +209,6 @@ class CShiori {
   bool loaded_ = false;
   std::u16string sender_;
   std::vector<RequestHeader> headers_;
-  std::string request_;  // composed into anew each time, its storage kept
   Charset charset_ = Charset::shift_jis;
   std::string path_;
   HMODULE module_ = nullptr;
