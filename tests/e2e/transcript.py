@@ -57,6 +57,8 @@ A case file holds directives, each on a line of its own starting with "@":
   @empty NAME            folder NAME is made before the run, and is empty after it
   @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
                          as the output is, or as UTF-8 with LF line ends (masks apply)
+  @include NAME          the lines of file NAME (beside the case, such as parts/help.txt)
+                         in its place, wherever it stands
   @input                 the lines typed, up to "@output"
   @output                everything after it is the expected output, exactly
 
@@ -127,9 +129,23 @@ class Case:
     def _block(self, lines):
         return [l for l in map(self._ours, lines) if l is not None]
 
-    def _parse(self, path):
+    @staticmethod
+    def _lines(path):
+        """The file's lines, each "@include NAME" replaced by NAME's (beside it)."""
         with open(path, encoding="utf-8", newline="") as f:
             lines = f.read().split("\n")
+        if path.endswith(".txt") and lines[-1] == "":
+            lines.pop()  # a part's last line end ends no line of its own
+        out = []
+        for line in lines:
+            if line.startswith("@include "):
+                out += Case._lines(os.path.join(os.path.dirname(path), line[len("@include "):]))
+            else:
+                out.append(line)
+        return out
+
+    def _parse(self, path):
+        lines = self._lines(path)
         i = 0
         while i < len(lines):
             line = lines[i]
