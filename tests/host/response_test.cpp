@@ -162,6 +162,8 @@ TEST_F(HostResponse, NoteOnEachAnswer) {
       {"nocrlf", AnswerProblem::no_crlf, "SHIORI/3.0 200 OK"},
       {"trailing", AnswerProblem::after_end, "Value: xyz"},
       {"stray", AnswerProblem::after_end, "ab"},
+      {"unclosed", AnswerProblem::no_empty_line, "Value: abc"},
+      {"http", AnswerProblem::no_status_line, "HTTP/1.0 200 OK"},
       {"zero", AnswerProblem::zero_byte, ""},
       {"empty", AnswerProblem::empty, ""},
       {"length0", AnswerProblem::empty, ""},
