@@ -41,8 +41,37 @@ bool copied_if_plain(std::u16string_view text, char* out) {
   return plain;
 }
 
-// Writes a request straight into the block it is handed over in, sized once
-// for ASCII, which most requests are; anything else makes room as it goes.
+// `n` in decimal, written at the end of `digits`.
+std::string_view decimal_in(std::size_t n, char (&digits)[20]) {
+  char* first = std::end(digits);
+  do {
+    *--first = static_cast<char>('0' + n % 10);
+  } while ((n /= 10) != 0);
+  return {first, static_cast<std::size_t>(std::end(digits) - first)};
+}
+
+// The size of a request whose text is all ASCII, which most are: the pieces
+// counted as the writer below would write them.
+class RequestSize {
+ public:
+  void put(std::string_view bytes) { size_ += bytes.size(); }
+  void put_number(std::size_t n) {
+    char digits[20];
+    put(decimal_in(n, digits));
+  }
+  bool put(std::u16string_view text) {
+    size_ += text.size();
+    return true;
+  }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+// Writes a request straight into the block it is handed over in, sized for
+// ASCII; anything else makes room as it goes, and the block is then made
+// exact, as a module may take its size for the request's.
 class RequestWriter {
  public:
   RequestWriter(std::size_t room, Charset charset) : charset_(charset) { grow_to(room); }
@@ -55,11 +84,7 @@ class RequestWriter {
 
   void put_number(std::size_t n) {
     char digits[20];
-    char* first = std::end(digits);
-    do {
-      *--first = static_cast<char>('0' + n % 10);
-    } while ((n /= 10) != 0);
-    put({first, static_cast<std::size_t>(std::end(digits) - first)});
+    put(decimal_in(n, digits));
   }
 
   // `text` in the charset, as converting the whole request would: up to its
@@ -82,7 +107,10 @@ class RequestWriter {
     return nul == std::u16string_view::npos;
   }
 
-  RequestBlock finish() { return {std::move(block_), at_}; }
+  RequestBlock finish() {
+    if (at_ == capacity_) return {std::move(block_), at_};
+    return request_block({data(), at_});
+  }
 
  private:
   char* data() { return static_cast<char*>(block_.get()); }
@@ -277,12 +305,8 @@ std::u16string CShiori::request(const char16_t* ps) { return answer_text(ask(ps)
 
 RequestBlock CShiori::compose(bool get, std::u16string_view id,
                               const std::vector<std::u16string>& references) {
-  std::size_t room = 128 + id.size() + 24 * references.size();  // each Reference's name in 24
-  for (const std::u16string& ref : references) room += ref.size();
-  for (const RequestHeader& header : headers_) room += header.name.size() + header.value.size() + 4;
-  RequestWriter writer(room, charset_);
   // A NUL ends the request text, and so what is sent, where it stands.
-  const auto write = [&]() {
+  const auto write = [&](auto& writer) {
     writer.put(get ? "GET SHIORI/3.0\r\nCharset: " : "NOTIFY SHIORI/3.0\r\nCharset: ");
     writer.put(charset_ == Charset::utf8 ? "UTF-8" : "Shift_JIS");  // charset_name's, in ASCII
     writer.put("\r\nSecurityLevel: ");
@@ -306,7 +330,10 @@ RequestBlock CShiori::compose(bool get, std::u16string_view id,
     }
     writer.put("\r\n\r\n");
   };
-  write();
+  RequestSize size;
+  write(size);
+  RequestWriter writer(size.size(), charset_);
+  write(writer);
   return writer.finish();
 }
 
