@@ -7,8 +7,7 @@
 
 void str_split(const std::u16string& ws, const std::u16string& sps,
                std::vector<std::u16string>& vec) {
-  vec.clear();
-  split_into(ws, sps, vec);
+  split_reusing(ws, sps, vec);
 }
 
 void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::u16string>& vec) {
@@ -21,8 +20,7 @@ void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::
     str_split(ws, sps, vec);
     return;
   }
-  vec.clear();
-  split_into(std::u16string_view(ws).substr(0, last), sps, vec);
+  split_reusing(std::u16string_view(ws).substr(0, last), sps, vec);
   ws.erase(0, last + 1);
   vec.push_back(std::move(ws));
 }

@@ -118,7 +118,8 @@ void Terminal::append(std::u16string_view text) {
 }
 
 void Terminal::end_line() {
-  encode(u"\n", pending_);
+  if (line_end_.empty()) encode(u"\n", line_end_);
+  pending_ += line_end_;
   if (by_line_ || pending_.size() >= kBlock) write_pending();
 }
 

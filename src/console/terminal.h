@@ -131,7 +131,8 @@ class Terminal {
   bool by_line_;  // written at every line end, not in blocks
   // Output is also flushed from the control handler's thread.
   std::mutex output_mutex_;
-  std::string pending_;  // in the output's form, not yet written
+  std::string pending_;   // in the output's form, not yet written
+  std::string line_end_;  // "\n" in the output's form, once encoded
   bool broken_ = false;
   std::atomic<bool> reading_{false};  // a prompt waits for a line
   std::function<void(std::u16string_view)> copy_;

@@ -138,17 +138,41 @@ void narrow_ascii(const char16_t* in, std::size_t size, char* out) {
 
 #endif
 
-void split_into(std::u16string_view text, std::u16string_view delimiter,
-                std::vector<std::u16string>& pieces) {
+namespace {
+
+// Calls `use` with each piece of `text` between the delimiters, in order.
+template <typename Use>
+void for_each_piece(std::u16string_view text, std::u16string_view delimiter, Use use) {
   if (delimiter.empty()) return;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end =
         delimiter.size() == 1 ? find_unit(text, delimiter[0], start) : text.find(delimiter, start);
     if (end == std::u16string_view::npos) end = text.size();
-    pieces.emplace_back(text.substr(start, end - start));
+    use(text.substr(start, end - start));
     start = end + delimiter.size();
   }
+}
+
+}  // namespace
+
+void split_into(std::u16string_view text, std::u16string_view delimiter,
+                std::vector<std::u16string>& pieces) {
+  for_each_piece(text, delimiter, [&](std::u16string_view piece) { pieces.emplace_back(piece); });
+}
+
+void split_reusing(std::u16string_view text, std::u16string_view delimiter,
+                   std::vector<std::u16string>& pieces) {
+  std::size_t n = 0;
+  for_each_piece(text, delimiter, [&](std::u16string_view piece) {
+    if (n < pieces.size()) {
+      pieces[n].assign(piece);
+    } else {
+      pieces.emplace_back(piece);
+    }
+    ++n;
+  });
+  pieces.resize(n);
 }
 
 std::u16string decimal(long long n) { return widen(std::to_string(n)); }

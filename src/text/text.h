@@ -13,6 +13,10 @@
 // appends nothing (the cutting would not end).
 void split_into(std::u16string_view text, std::u16string_view delimiter,
                 std::vector<std::u16string>& pieces);
+// The same into `pieces` in place of what they held, their strings' storage
+// used again: a list split into line after line allocates once.
+void split_reusing(std::u16string_view text, std::u16string_view delimiter,
+                   std::vector<std::u16string>& pieces);
 
 // Where `unit` first stands in `text`, from `from`; npos when nowhere.
 std::size_t find_unit(std::u16string_view text, char16_t unit, std::size_t from = 0);

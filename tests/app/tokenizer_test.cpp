@@ -54,9 +54,9 @@ TEST(Tokenizer, SplitTokensJoinBackToTheLine) {
   const struct {
     std::u16string line;
     std::size_t tokens;
-  } cases[] = {{u"  get  \"x  y\" z ", 9u}, {long_line, 71u}};
+  } cases[] = {{long_line, 71u}, {u"  get  \"x  y\" z ", 9u}};
+  Tokens tokens;  // one list for both, as the prompt keeps it: the longer first
   for (const auto& c : cases) {
-    Tokens tokens;
     str_split(c.line, u" ", tokens);
     std::u16string joined;
     for (std::size_t i = 0; i < tokens.size(); ++i) joined += (i ? u" " : u"") + tokens[i];
