@@ -11,19 +11,20 @@ bool in_range(unsigned char b, unsigned char low, unsigned char high) {
 }
 
 // A short text, most of what a console reads and writes, is checked as it is
-// copied a unit at a time; false, with `out` as it was, when it is not ASCII.
+// copied aside, then appended at once; false, with nothing appended, when it
+// is not ASCII.
 template <typename In, typename Out>
 bool appended_if_short_ascii(const In* in, std::size_t size, Out& out) {
   constexpr std::size_t kShort = 16;
   if (size > kShort) return false;
-  const std::size_t at = out.size();
+  typename Out::value_type copy[kShort];
+  unsigned seen = 0;  // every unit ORed: 0x80 or above when one is
   for (std::size_t i = 0; i < size; ++i) {
-    if (in[i] >= 0x80) {
-      out.resize(at);
-      return false;
-    }
-    out.push_back(static_cast<typename Out::value_type>(in[i]));
+    seen |= in[i];
+    copy[i] = static_cast<typename Out::value_type>(in[i]);
   }
+  if (seen >= 0x80) return false;
+  out.append(copy, size);
   return true;
 }
 
