@@ -484,20 +484,23 @@ constexpr bool rows_in_order() {
 }
 static_assert(rows_in_order(), "the rows follow the enum");
 
+// Each {N} that has an argument N is that argument, its controls escaped; the
+// text between is copied a run at a time.
 std::u16string fill(std::u16string_view text, std::initializer_list<std::u16string_view> args) {
   std::u16string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t n = i + 2 < text.size() && text[i] == u'{' && text[i + 2] == u'}'
-                              ? static_cast<std::size_t>(text[i + 1] - u'0')
-                              : args.size();
-    if (n < args.size()) {
-      out += controls_escaped(args.begin()[n]);
-      i += 2;
-    } else {
-      out += text[i];
-    }
+  std::size_t copied = 0;
+  for (std::size_t i = text.find(u'{'); i != std::u16string_view::npos;
+       i = text.find(u'{', i + 1)) {
+    if (i + 2 >= text.size() || text[i + 2] != u'}') continue;
+    const auto n = static_cast<std::size_t>(text[i + 1] - u'0');
+    if (n >= args.size()) continue;
+    out.append(text.substr(copied, i - copied));
+    out += controls_escaped(args.begin()[n]);
+    copied = i + 3;
+    i += 2;
   }
+  out.append(text.substr(copied));
   return out;
 }
 
