@@ -44,15 +44,6 @@ char16_t unit_at(std::string_view bytes, std::size_t i, bool big_endian) {
   return static_cast<char16_t>(big_endian ? a << 8 | b : b << 8 | a);
 }
 
-// A line of UTF-16 bytes as text; an odd last byte is a byte that is no character.
-std::u16string utf16_text(std::string_view bytes, bool big_endian) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += unit_at(bytes, i, big_endian);
-  if (bytes.size() % 2 != 0) text += raw_byte(static_cast<unsigned char>(bytes.back()));
-  return text;
-}
-
 // A byte that is no character: a low surrogate of the range raw_byte uses,
 // with no high surrogate before it.
 bool is_raw_byte(std::u16string_view s, std::size_t i) {
@@ -160,6 +151,14 @@ std::string utf8_bytes(std::u16string_view text) {
   return bytes;
 }
 
+std::u16string utf16_text(std::string_view bytes, bool big_endian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += unit_at(bytes, i, big_endian);
+  if (bytes.size() % 2 != 0) text += raw_byte(static_cast<unsigned char>(bytes.back()));
+  return text;
+}
+
 std::string utf16_bytes(std::u16string_view text, bool big_endian) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
@@ -185,29 +184,58 @@ Lines split_lines(std::u16string_view text) {
   return lines;
 }
 
+LineSpan line_from(std::string_view bytes, std::size_t start, const SessionFormat& format) {
+  const bool utf16 =
+      format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
+  if (!utf16) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end > start && end < bytes.size() && bytes[end - 1] == '\r') --end;
+    return {start, end, next};
+  }
+  const bool big_endian = format.encoding == SessionEncoding::utf16be;
+  // The line end LF as the encoding holds it; a UTF-16 line end starts on a unit.
+  const std::string_view lf =
+      big_endian ? std::string_view("\0\n", 2) : std::string_view("\n\0", 2);
+  const std::string_view cr =
+      big_endian ? std::string_view("\0\r", 2) : std::string_view("\r\0", 2);
+  std::size_t end = bytes.find(lf, start);
+  while (end != std::string_view::npos && (end - start) % 2 != 0) end = bytes.find(lf, end + 1);
+  const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
+  if (end == std::string_view::npos) end = bytes.size();
+  if (end - start >= 2 && end < bytes.size() && bytes.substr(end - 2, 2) == cr) end -= 2;
+  return {start, end, next};
+}
+
+bool starts_with_prompt(std::string_view line, SessionEncoding encoding) {
+  switch (encoding) {
+    case SessionEncoding::utf16le:
+      return line.size() >= 2 && line[0] == '>' && line[1] == '\0';
+    case SessionEncoding::utf16be:
+      return line.size() >= 2 && line[0] == '\0' && line[1] == '>';
+    case SessionEncoding::utf8:
+      // The byte order mark that a UTF-8 line may carry is no text.
+      if (line.substr(0, kBom.size()) == kBom) line.remove_prefix(kBom.size());
+      break;
+    case SessionEncoding::console:
+    case SessionEncoding::cp932:
+      break;
+  }
+  return !line.empty() && line.front() == '>';
+}
+
 bool session_lines(std::string_view bytes, const SessionFormat& format,
                    const std::function<std::u16string(std::string_view)>& decode, Lines& lines) {
   const bool utf16 =
       format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
   const bool big_endian = format.encoding == SessionEncoding::utf16be;
-  const std::size_t unit = utf16 ? 2 : 1;
-  // The line end LF as the encoding holds it.
-  const std::string lf = utf16 ? utf16_bytes(u"\n", big_endian) : "\n";
-  const std::string cr = utf16 ? utf16_bytes(u"\r", big_endian) : "\r";
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find(lf, start);
-    // A UTF-16 line end starts on a unit.
-    while (end != std::string_view::npos && (end - start) % unit != 0)
-      end = bytes.find(lf, end + 1);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
-    if (end == std::string_view::npos) end = bytes.size();
-    if (end - start >= unit && end < bytes.size() && bytes.substr(end - unit, unit) == cr)
-      end -= unit;
-    if (end - start > kMaxLineBytes) return false;
-    const std::string_view line = bytes.substr(start, end - start);
+  for (std::size_t start = 0; start < bytes.size();) {
+    const LineSpan span = line_from(bytes, start, format);
+    if (span.end - span.begin > kMaxLineBytes) return false;
+    const std::string_view line = bytes.substr(span.begin, span.end - span.begin);
     lines.push_back(utf16 ? utf16_text(line, big_endian) : decode(line));
-    start = next;
+    start = span.next;
   }
   return true;
 }
@@ -269,24 +297,61 @@ std::u16string canonical_line(std::u16string_view stored) {
   return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
 }
 
-bool Replay::is_prompt(std::size_t i) const {
-  return i < lines_.size() && starts_with(lines_[i], u">");
+Replay::Replay(std::string bytes, const SessionFormat& format, Decode decode)
+    : bytes_(std::move(bytes)), format_(format), decode_(std::move(decode)) {}
+
+Replay::Replay(const Lines& lines) {
+  // As UTF-16, which holds any text as it is.
+  format_.encoding = SessionEncoding::utf16le;
+  for (const std::u16string& line : lines) bytes_ += utf16_bytes(line + u"\n", false);
 }
 
-std::size_t Replay::find_prompt() const {
-  for (std::size_t i = cursor_; i < lines_.size(); ++i) {
-    if (is_prompt(i) && !starts_with(lines_[i], u"> ") && !starts_with(lines_[i], u">>")) return i;
+Replay::Place Replay::after(Place place) const {
+  return {place.line + 1, line_from(bytes_, place.at, format_).next};
+}
+
+std::string_view Replay::bytes_of(Place place) const {
+  const LineSpan span = line_from(bytes_, place.at, format_);
+  return std::string_view(bytes_).substr(span.begin, span.end - span.begin);
+}
+
+std::u16string Replay::text_of(Place place) const {
+  const std::string_view line = bytes_of(place);
+  if (format_.encoding == SessionEncoding::utf16le || format_.encoding == SessionEncoding::utf16be)
+    return utf16_text(line, format_.encoding == SessionEncoding::utf16be);
+  return decode_(line);
+}
+
+bool Replay::is_prompt(Place place) const {
+  return place.at < bytes_.size() && starts_with_prompt(bytes_of(place), format_.encoding);
+}
+
+Replay::Place Replay::find_prompt() const {
+  Place place = cursor_;
+  for (; place.at < bytes_.size(); place = after(place)) {
+    if (!is_prompt(place)) continue;
+    const std::u16string line = text_of(place);
+    if (!starts_with(line, u"> ") && !starts_with(line, u">>")) break;
   }
-  return lines_.size();
+  return place;
 }
 
 bool Replay::next(std::size_t at, std::u16string& typed) {
-  const std::size_t i = at >= cursor_ && is_prompt(at) ? at : find_prompt();
-  if (i >= lines_.size()) return false;
-  cursor_ = i + 1;
+  Place i;
+  bool in_step = false;
+  if (at >= cursor_.line) {
+    // Output lines only grow in number: the probe only walks forward.
+    if (probe_.line < cursor_.line || probe_.line > at) probe_ = cursor_;
+    while (probe_.line < at && probe_.at < bytes_.size()) probe_ = after(probe_);
+    in_step = probe_.line == at && is_prompt(probe_);
+  }
+  i = in_step ? probe_ : find_prompt();
+  if (i.at >= bytes_.size()) return false;
+  cursor_ = after(i);
+  const std::u16string line = text_of(i);
   // An empty line typed prints nothing, so the next prompt follows at once.
-  if (lines_[i] == u">" && !is_prompt(i + 1)) return false;
-  typed = raw_line(lines_[i]).substr(1);
+  if (line == u">" && !is_prompt(cursor_)) return false;
+  typed = raw_line(line).substr(1);
   return true;
 }
 

@@ -40,6 +40,8 @@ std::u16string utf8_text(std::string_view bytes);
 std::string utf8_bytes(std::u16string_view text);
 // Text as UTF-16 bytes, little or big endian.
 std::string utf16_bytes(std::u16string_view text, bool big_endian);
+// UTF-16 bytes as text; an odd last byte is a byte that is no character.
+std::u16string utf16_text(std::string_view bytes, bool big_endian);
 
 // The lines of a text without their ends (LF, or CR LF). A last line end ends
 // the last line: no empty line follows it.
@@ -48,6 +50,18 @@ Lines split_lines(std::u16string_view text);
 // The longest line a session file may hold, in bytes: a longer one is no
 // session that palvane printed.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
+
+// Where a line of a session file's bytes is: its text from `begin` to `end`,
+// and the next line from `next` (after its line end).
+struct LineSpan {
+  std::size_t begin, end, next;
+};
+// The line that starts at `start` (before the end) of `bytes` (its byte
+// order mark left out), in the encoding of `format`.
+LineSpan line_from(std::string_view bytes, std::size_t start, const SessionFormat& format);
+
+// Whether a line of a session file in `encoding` starts with ">" once decoded.
+bool starts_with_prompt(std::string_view line, SessionEncoding encoding);
 
 // The lines of a session file's `bytes` (its byte order mark left out),
 // decoded one at a time so that the text is never held twice: UTF-16 here,
@@ -85,20 +99,38 @@ std::u16string canonical_line(std::u16string_view stored);
 // gone another way, the next line after the last one typed that starts with
 // ">" but neither "> " nor ">>" is taken. A ">" alone that no prompt follows
 // is where the input ended.
+//
+// The file is kept as its bytes, and a line decoded only when it is typed:
+// a line is found by walking forward from the last one looked at.
 class Replay {
  public:
-  explicit Replay(Lines lines) : lines_(std::move(lines)) {}
+  using Decode = std::function<std::u16string(std::string_view)>;
+  // The lines of a session file's `bytes` (its byte order mark left out),
+  // decoded by `decode` unless UTF-16 (as session_lines does).
+  Replay(std::string bytes, const SessionFormat& format, Decode decode);
+  explicit Replay(const Lines& lines);
 
   // The line to type at a prompt that starts output line `at` (from 0);
   // false when the input ends there.
   bool next(std::size_t at, std::u16string& typed);
 
  private:
-  bool is_prompt(std::size_t i) const;
-  std::size_t find_prompt() const;
+  // A line's number and where its bytes start (the end when there is none).
+  struct Place {
+    std::size_t line = 0, at = 0;
+  };
 
-  Lines lines_;
-  std::size_t cursor_ = 0;  // lines before it are behind us
+  Place after(Place place) const;
+  std::string_view bytes_of(Place place) const;
+  std::u16string text_of(Place place) const;
+  bool is_prompt(Place place) const;
+  Place find_prompt() const;
+
+  std::string bytes_;
+  SessionFormat format_;
+  Decode decode_;
+  Place cursor_;  // lines before it are behind us
+  Place probe_;   // the last line looked at ahead of it
 };
 
 // A session of palvane's: its banner line and at least one prompt line.

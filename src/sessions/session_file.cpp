@@ -141,21 +141,29 @@ bool write_atomically(const fs::path& path, std::string_view bytes, std::error_c
   return false;
 }
 
-// The printed bytes as text, each byte that is no character in the console's
-// encoding kept as a raw byte.
-std::u16string raw_text(std::string_view bytes) {
-  // Printable ASCII is itself in the console encodings met (UTF-8, CP932);
-  // asked once, since a locale's other encoding may read it otherwise.
-  static const bool ascii_is_itself = [] {
+// Printable ASCII is itself in the console encodings met (UTF-8, CP932);
+// asked once, since a locale's other encoding may read it otherwise.
+bool ascii_is_itself() {
+  static const bool itself = [] {
     std::string all;
     for (char c = 0x20; c < 0x7F; ++c) all += c;
     const std::u16string text(all.begin(), all.end());
     return console_text(all) == text && console_bytes(text) == all;
   }();
-  const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
-    return static_cast<unsigned char>(c - 0x20) < 0x5F;
-  });
-  if (ascii_is_itself && printable) return std::u16string(bytes.begin(), bytes.end());
+  return itself;
+}
+
+bool printable_ascii(std::string_view bytes) {
+  bool printable = true;
+  for (const char c : bytes) printable &= static_cast<unsigned char>(c - 0x20) < 0x5F;
+  return printable;
+}
+
+// The printed bytes as text, each byte that is no character in the console's
+// encoding kept as a raw byte.
+std::u16string raw_text(std::string_view bytes) {
+  if (ascii_is_itself() && printable_ascii(bytes))
+    return std::u16string(bytes.begin(), bytes.end());
   std::u16string text = console_text(bytes);
   if (console_bytes(text) == bytes) return text;
   text.clear();
@@ -209,41 +217,86 @@ bool read_file(const fs::path& path, std::string& bytes) {
 
 namespace {
 
-// Whether a line of a file in `encoding` (not UTF-16) starts with ">" once
-// decoded: each encoding read here writes it as the one byte, first, after
-// the BOM that a UTF-8 line may carry.
-bool starts_with_prompt(std::string_view line, SessionEncoding encoding) {
-  if (encoding == SessionEncoding::utf8 && line.substr(0, kBom.size()) == kBom)
-    line.remove_prefix(kBom.size());
-  return !line.empty() && line.front() == '>';
+bool read_text(const fs::path& path, SessionText& session) {
+  std::string& bytes = session.bytes;
+  if (fs::is_directory(path) || !read_file(path, bytes)) return false;
+  // A file with no line end yet takes the console's own.
+  SessionFormat& format = session.format;
+  format = session_format(bytes, console_bytes(u"\n") == "\r\n");
+  session.body = 0;
+  if (format.bom)
+    session.body = format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size();
+  const std::string_view body = session.lines();
+  if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
+    format.encoding = SessionEncoding::cp932;
+  return true;
+}
+
+bool all_lines_held(const SessionText& session) {
+  const std::string_view body = session.lines();
+  for (std::size_t start = 0; start < body.size();) {
+    const LineSpan span = line_from(body, start, session.format);
+    if (span.end - span.begin > kMaxLineBytes) return false;
+    start = span.next;
+  }
+  return true;
+}
+
+void line_too_long(const fs::path& path) {
+  tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
 }
 
 bool read_session(const fs::path& path, SessionFile& session, bool prompts_only) {
-  std::string bytes;
+  SessionText text;
   try {
-    if (fs::is_directory(path) || !read_file(path, bytes)) return false;
-    // A file with no line end yet takes the console's own.
+    if (!read_text(path, text)) return false;
     SessionFormat& format = session.format;
-    format = session_format(bytes, console_bytes(u"\n") == "\r\n");
-    std::string_view body = bytes;
-    if (format.bom)
-      body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
-    if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
-      format.encoding = SessionEncoding::cp932;
+    format = text.format;
     session.lines.clear();
     const auto decode = [&format, prompts_only](std::string_view line) {
       if (prompts_only && !starts_with_prompt(line, format.encoding)) return std::u16string();
       return decoded(line, format.encoding);
     };
-    if (session_lines(body, format, decode, session.lines)) return true;
+    if (session_lines(text.lines(), format, decode, session.lines)) return true;
   } catch (const std::bad_alloc&) {
   }
   session.lines = Lines();
-  tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
+  line_too_long(path);
   return false;
 }
 
 }  // namespace
+
+bool read_session_text(const fs::path& path, SessionText& session) {
+  try {
+    if (!read_text(path, session)) return false;
+    if (all_lines_held(session)) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  session.bytes = std::string();
+  line_too_long(path);
+  return false;
+}
+
+std::u16string session_line(std::string_view line, SessionEncoding encoding) {
+  if (encoding == SessionEncoding::utf16le || encoding == SessionEncoding::utf16be)
+    return utf16_text(line, encoding == SessionEncoding::utf16be);
+  return decoded(line, encoding);
+}
+
+Lines session_file_lines(const SessionText& session) {
+  Lines lines;
+  const SessionEncoding encoding = session.format.encoding;
+  session_lines(
+      session.lines(), session.format,
+      [encoding](std::string_view line) { return decoded(line, encoding); }, lines);
+  return lines;
+}
+
+bool is_plain_line(std::string_view line, SessionEncoding encoding) {
+  return encoding != SessionEncoding::utf16le && encoding != SessionEncoding::utf16be &&
+         (line.empty() || line.back() != ')') && printable_ascii(line) && ascii_is_itself();
+}
 
 bool read_session_file(const fs::path& path, SessionFile& session) {
   return read_session(path, session, false);
@@ -305,13 +358,50 @@ Lines output_lines(std::string_view bytes) {
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     if (end == std::string_view::npos) end = bytes.size();
     if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
-    lines.push_back(escaped_line(raw_text(bytes.substr(start, end - start))));
+    lines.push_back(printed_line(bytes.substr(start, end - start)));
     start = next;
   }
   return lines;
 }
 
+std::u16string printed_line(std::string_view bytes) { return escaped_line(raw_text(bytes)); }
+
 std::u16string output_line(std::u16string_view printed) {
   Lines lines = output_lines(console_bytes(std::u16string(printed) + u"\n"));
   return lines.empty() ? std::u16string() : std::move(lines.front());
+}
+
+PrintedLines::PrintedLines(const fs::path& path) : file_(open_file(path, "rb")) {}
+
+bool PrintedLines::read_more() {
+  if (!file_) return false;
+  buffer_.erase(0, start_);
+  scanned_ -= start_;
+  start_ = 0;
+  constexpr std::size_t kBlock = 65536;
+  const std::size_t held = buffer_.size();
+  buffer_.resize(held + kBlock);
+  const std::size_t got = std::fread(buffer_.data() + held, 1, kBlock, file_.get());
+  buffer_.resize(held + got);
+  if (got == 0) file_.reset();
+  return got > 0;
+}
+
+bool PrintedLines::next(std::string_view& line) {
+  for (;;) {
+    const std::size_t lf = buffer_.find('\n', scanned_);
+    if (lf != std::string::npos) {
+      // A CR before the LF is the line end's; a CR last in the file is the line's.
+      const std::size_t end = lf > start_ && buffer_[lf - 1] == '\r' ? lf - 1 : lf;
+      line = std::string_view(buffer_).substr(start_, end - start_);
+      start_ = scanned_ = lf + 1;
+      return true;
+    }
+    scanned_ = buffer_.size();
+    if (!read_more()) break;
+  }
+  if (start_ == buffer_.size()) return false;
+  line = std::string_view(buffer_).substr(start_);
+  start_ = scanned_ = buffer_.size();
+  return true;
 }

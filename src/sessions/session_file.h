@@ -7,11 +7,22 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_paths.h"
 #include "sessions/session.h"
 
 struct SessionFile {
   Lines lines;
   SessionFormat format;
+};
+
+// A session file as its bytes, undecoded: the lines start at `body`, after
+// the byte order mark.
+struct SessionText {
+  std::string bytes;
+  std::size_t body = 0;
+  SessionFormat format;
+
+  std::string_view lines() const { return std::string_view(bytes).substr(body); }
 };
 
 // A file name as the console shows it, and as a message quotes it (control
@@ -30,6 +41,17 @@ bool read_file(const std::filesystem::path& path, std::string& bytes);
 // False when the file cannot be read, or holds a line too long to hold (said
 // on standard error).
 bool read_session_file(const std::filesystem::path& path, SessionFile& session);
+// The same, the lines left undecoded.
+bool read_session_text(const std::filesystem::path& path, SessionText& session);
+// One line of a session file's bytes as text, as read_session_file gives it.
+std::u16string session_line(std::string_view line, SessionEncoding encoding);
+// The lines of the file, as read_session_file gives them.
+Lines session_file_lines(const SessionText& session);
+// Whether a line of a session file and a line printed, the same bytes, are
+// the same once decoded, neither escaped nor a pattern: printable ASCII that
+// does not end in ")" (as every pattern mark does), in a file that holds
+// ASCII as it is.
+bool is_plain_line(std::string_view line, SessionEncoding encoding);
 // The same for a replay, which looks at prompt lines alone: the lines that
 // start with ">" are read whole, the others may be left empty, undecoded
 // (a UTF-16 file is read whole).
@@ -63,3 +85,24 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 Lines output_lines(std::string_view console_bytes);
 // One printed line, without its line end, as output_lines gives it.
 std::u16string output_line(std::u16string_view printed);
+// The same, from the line's bytes.
+std::u16string printed_line(std::string_view bytes);
+
+// The lines of a file that a palvane printed to, as output_lines splits
+// them, read a block at a time. A file that cannot be read has none.
+class PrintedLines {
+ public:
+  explicit PrintedLines(const std::filesystem::path& path);
+
+  // The next line's bytes without its line end, valid until the next call;
+  // false at the end.
+  bool next(std::string_view& line);
+
+ private:
+  bool read_more();
+
+  UniqueFile file_;
+  std::string buffer_;
+  std::size_t start_ = 0;    // where the next line starts in the buffer
+  std::size_t scanned_ = 0;  // no line end before it from `start_`
+};

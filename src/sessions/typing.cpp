@@ -71,9 +71,12 @@ void Typing::record_failed(const std::string& why) {
 }
 
 bool Typing::replay(const std::filesystem::path& path) {
-  SessionFile session;
-  if (!read_session_prompts(path, session)) return false;
-  replay_.emplace(std::move(session.lines));
+  SessionText session;
+  if (!read_session_text(path, session)) return false;
+  const SessionEncoding encoding = session.format.encoding;
+  session.bytes.erase(0, session.body);
+  replay_.emplace(std::move(session.bytes), session.format,
+                  [encoding](std::string_view line) { return session_line(line, encoding); });
   watch_output();
   return true;
 }
