@@ -297,38 +297,41 @@ std::u16string canonical_line(std::u16string_view stored) {
   return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
 }
 
-Replay::Replay(std::string bytes, const SessionFormat& format, Decode decode)
-    : bytes_(std::move(bytes)), format_(format), decode_(std::move(decode)) {}
+Replay::Replay(std::string bytes, std::size_t body, const SessionFormat& format, Decode decode)
+    : bytes_(std::move(bytes)), format_(format), decode_(std::move(decode)) {
+  cursor_ = probe_ = place_at(0, body);
+}
 
 Replay::Replay(const Lines& lines) {
   // As UTF-16, which holds any text as it is.
   format_.encoding = SessionEncoding::utf16le;
   for (const std::u16string& line : lines) bytes_ += utf16_bytes(line + u"\n", false);
+  cursor_ = probe_ = place_at(0, 0);
 }
 
-Replay::Place Replay::after(Place place) const {
-  return {place.line + 1, line_from(bytes_, place.at, format_).next};
+Replay::Place Replay::place_at(std::size_t line, std::size_t at) const {
+  if (at >= bytes_.size()) return {line, {bytes_.size(), bytes_.size(), bytes_.size()}};
+  return {line, line_from(bytes_, at, format_)};
 }
 
-std::string_view Replay::bytes_of(Place place) const {
-  const LineSpan span = line_from(bytes_, place.at, format_);
-  return std::string_view(bytes_).substr(span.begin, span.end - span.begin);
+std::string_view Replay::bytes_of(const Place& place) const {
+  return std::string_view(bytes_).substr(place.span.begin, place.span.end - place.span.begin);
 }
 
-std::u16string Replay::text_of(Place place) const {
+std::u16string Replay::text_of(const Place& place) const {
   const std::string_view line = bytes_of(place);
   if (format_.encoding == SessionEncoding::utf16le || format_.encoding == SessionEncoding::utf16be)
     return utf16_text(line, format_.encoding == SessionEncoding::utf16be);
   return decode_(line);
 }
 
-bool Replay::is_prompt(Place place) const {
-  return place.at < bytes_.size() && starts_with_prompt(bytes_of(place), format_.encoding);
+bool Replay::is_prompt(const Place& place) const {
+  return !is_end(place) && starts_with_prompt(bytes_of(place), format_.encoding);
 }
 
 Replay::Place Replay::find_prompt() const {
   Place place = cursor_;
-  for (; place.at < bytes_.size(); place = after(place)) {
+  for (; !is_end(place); place = after(place)) {
     if (!is_prompt(place)) continue;
     const std::u16string line = text_of(place);
     if (!starts_with(line, u"> ") && !starts_with(line, u">>")) break;
@@ -337,21 +340,20 @@ Replay::Place Replay::find_prompt() const {
 }
 
 bool Replay::next(std::size_t at, std::u16string& typed) {
-  Place i;
   bool in_step = false;
   if (at >= cursor_.line) {
     // Output lines only grow in number: the probe only walks forward.
     if (probe_.line < cursor_.line || probe_.line > at) probe_ = cursor_;
-    while (probe_.line < at && probe_.at < bytes_.size()) probe_ = after(probe_);
+    while (probe_.line < at && !is_end(probe_)) probe_ = after(probe_);
     in_step = probe_.line == at && is_prompt(probe_);
   }
-  i = in_step ? probe_ : find_prompt();
-  if (i.at >= bytes_.size()) return false;
+  const Place i = in_step ? probe_ : find_prompt();
+  if (is_end(i)) return false;
   cursor_ = after(i);
   const std::u16string line = text_of(i);
   // An empty line typed prints nothing, so the next prompt follows at once.
   if (line == u">" && !is_prompt(cursor_)) return false;
-  typed = raw_line(line).substr(1);
+  typed = ends_with(line, kEscMark) ? raw_line(line).substr(1) : line.substr(1);
   return true;
 }
 

@@ -107,7 +107,8 @@ class Replay {
   using Decode = std::function<std::u16string(std::string_view)>;
   // The lines of a session file's `bytes` (its byte order mark left out),
   // decoded by `decode` unless UTF-16 (as session_lines does).
-  Replay(std::string bytes, const SessionFormat& format, Decode decode);
+  // The lines from `body` on (after the byte order mark).
+  Replay(std::string bytes, std::size_t body, const SessionFormat& format, Decode decode);
   explicit Replay(const Lines& lines);
 
   // The line to type at a prompt that starts output line `at` (from 0);
@@ -115,15 +116,18 @@ class Replay {
   bool next(std::size_t at, std::u16string& typed);
 
  private:
-  // A line's number and where its bytes start (the end when there is none).
+  // A line's number and where its bytes are (at the end when there is none).
   struct Place {
-    std::size_t line = 0, at = 0;
+    std::size_t line = 0;
+    LineSpan span{0, 0, 0};
   };
 
-  Place after(Place place) const;
-  std::string_view bytes_of(Place place) const;
-  std::u16string text_of(Place place) const;
-  bool is_prompt(Place place) const;
+  Place place_at(std::size_t line, std::size_t at) const;
+  Place after(const Place& place) const { return place_at(place.line + 1, place.span.next); }
+  bool is_end(const Place& place) const { return place.span.begin >= bytes_.size(); }
+  std::string_view bytes_of(const Place& place) const;
+  std::u16string text_of(const Place& place) const;
+  bool is_prompt(const Place& place) const;
   Place find_prompt() const;
 
   std::string bytes_;

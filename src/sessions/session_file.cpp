@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <random>
@@ -153,10 +155,20 @@ bool ascii_is_itself() {
   return itself;
 }
 
+// Eight bytes at a time: below 0x80, a byte plus 0x60 sets its top bit from
+// space up, and plus 0x01 from DEL up, with no carry into the next byte.
 bool printable_ascii(std::string_view bytes) {
-  bool printable = true;
-  for (const char c : bytes) printable &= static_cast<unsigned char>(c - 0x20) < 0x5F;
-  return printable;
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    if ((w & kTops) != 0 || ((w + 0x60 * kOnes) & ~(w + kOnes) & kTops) != kTops) return false;
+  }
+  for (; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i] - 0x20) >= 0x5F) return false;
+  }
+  return true;
 }
 
 // The printed bytes as text, each byte that is no character in the console's
@@ -375,33 +387,36 @@ PrintedLines::PrintedLines(const fs::path& path) : file_(open_file(path, "rb")) 
 
 bool PrintedLines::read_more() {
   if (!file_) return false;
-  buffer_.erase(0, start_);
-  scanned_ -= start_;
-  start_ = 0;
+  if (start_ > 0) {
+    held_ -= start_;
+    std::memmove(buffer_.data(), buffer_.data() + start_, held_);
+    scanned_ -= start_;
+    start_ = 0;
+  }
   constexpr std::size_t kBlock = 65536;
-  const std::size_t held = buffer_.size();
-  buffer_.resize(held + kBlock);
-  const std::size_t got = std::fread(buffer_.data() + held, 1, kBlock, file_.get());
-  buffer_.resize(held + got);
+  if (buffer_.size() < held_ + kBlock) buffer_.resize(held_ + kBlock);
+  const std::size_t got = std::fread(buffer_.data() + held_, 1, kBlock, file_.get());
+  held_ += got;
   if (got == 0) file_.reset();
   return got > 0;
 }
 
 bool PrintedLines::next(std::string_view& line) {
   for (;;) {
-    const std::size_t lf = buffer_.find('\n', scanned_);
-    if (lf != std::string::npos) {
+    const std::string_view held(buffer_.data(), held_);
+    const std::size_t lf = held.find('\n', scanned_);
+    if (lf != std::string_view::npos) {
       // A CR before the LF is the line end's; a CR last in the file is the line's.
-      const std::size_t end = lf > start_ && buffer_[lf - 1] == '\r' ? lf - 1 : lf;
-      line = std::string_view(buffer_).substr(start_, end - start_);
+      const std::size_t end = lf > start_ && held[lf - 1] == '\r' ? lf - 1 : lf;
+      line = held.substr(start_, end - start_);
       start_ = scanned_ = lf + 1;
       return true;
     }
-    scanned_ = buffer_.size();
+    scanned_ = held_;
     if (!read_more()) break;
   }
-  if (start_ == buffer_.size()) return false;
-  line = std::string_view(buffer_).substr(start_);
-  start_ = scanned_ = buffer_.size();
+  if (start_ == held_) return false;
+  line = std::string_view(buffer_.data() + start_, held_ - start_);
+  start_ = scanned_ = held_;
   return true;
 }

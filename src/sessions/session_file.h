@@ -103,6 +103,7 @@ class PrintedLines {
 
   UniqueFile file_;
   std::string buffer_;
+  std::size_t held_ = 0;     // bytes of the buffer read
   std::size_t start_ = 0;    // where the next line starts in the buffer
   std::size_t scanned_ = 0;  // no line end before it from `start_`
 };

@@ -74,8 +74,7 @@ bool Typing::replay(const std::filesystem::path& path) {
   SessionText session;
   if (!read_session_text(path, session)) return false;
   const SessionEncoding encoding = session.format.encoding;
-  session.bytes.erase(0, session.body);
-  replay_.emplace(std::move(session.bytes), session.format,
+  replay_.emplace(std::move(session.bytes), session.body, session.format,
                   [encoding](std::string_view line) { return session_line(line, encoding); });
   watch_output();
   return true;
