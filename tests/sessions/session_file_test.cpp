@@ -160,4 +160,34 @@ TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
   EXPECT_EQ(output_line(u"日本"), u"日本");
 }
 
+// A check reads the output a block at a time: its lines must be those of
+// the whole, wherever a line or its CR LF falls across blocks.
+TEST(SessionFile, PrintedLinesReadByBlocksAsInTheWhole) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "out";
+  const std::string line_across(70000, 'x');  // longer than a block
+  const std::string texts[] = {
+      "",
+      "no end",
+      "a\r\nb\n\n\rc\r",
+      std::string(65535, 'a') + "\r\nb\r\n",  // the CR last in a block, its LF first in the next
+      std::string(65536, 'a') + "\nb",
+      "short\n" + line_across + "\r\n" + line_across + "\n" + std::string(200000, 'y') + "\r",
+      "\x1b[0m\n\xE6\x97\xA5\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    ASSERT_TRUE(write_file_atomically(file, text));
+    PrintedLines printed(file);
+    Lines lines;
+    std::string_view line;
+    while (printed.next(line)) lines.push_back(printed_line(line));
+    EXPECT_EQ(lines, output_lines(text));
+  }
+  std::string_view line;
+  PrintedLines missing(scratch.path() / "none");
+  EXPECT_FALSE(missing.next(line));
+}
+
 }  // namespace
