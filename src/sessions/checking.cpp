@@ -26,8 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Checked {
-  fs::path name;  // as given, or as found in a folder given
-  SessionText expected;
+  fs::path name;           // as given, or as found in a folder given
+  SessionFormat format;    // as read before the sessions run
+  std::size_t body = 0;    // where its lines start
   bool unwritten = false;  // --update could not rewrite it
 };
 
@@ -100,7 +101,7 @@ bool read_sessions(const CheckOptions& options, std::vector<Checked>& sessions) 
   bool ok = session_names(options.files, files);
   for (const fs::path& file : share_of(files, options.shard, options.shards)) {
     Checked checked{file, {}};
-    if (read_session_text(file, checked.expected)) {
+    if (scan_session_file(file, checked.format, checked.body)) {
       sessions.push_back(std::move(checked));
     } else {
       cannot_read(file);
@@ -261,19 +262,14 @@ std::vector<std::u16string> notes_on(const std::vector<LineProblem>& problems, c
 // it, and the diff then tells how the two differ. (Where this finds every
 // line the same, so does edit_script: it tries the same lines in the same
 // order, with no less of the pattern budget left.)
-bool same_line_by_line(const SessionText& expected, const fs::path& out,
+bool same_line_by_line(const Checked& checked, const fs::path& out,
                        std::vector<LineProblem>& problems) {
-  PrintedLines printed(out);
-  const std::string_view body = expected.lines();
-  const SessionEncoding encoding = expected.format.encoding;
+  FileLines expected(checked.name, checked.format, checked.body);
+  FileLines printed(out, SessionFormat());
+  const SessionEncoding encoding = checked.format.encoding;
   std::uint64_t budget = kMatchBudget;
-  std::string_view actual;
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < body.size();) {
-    const LineSpan span = line_from(body, start, expected.format);
-    start = span.next;
-    ++number;
-    const std::string_view line = body.substr(span.begin, span.end - span.begin);
+  std::string_view line, actual;
+  for (std::size_t number = 1; expected.next(line); ++number) {
     if (!printed.next(actual)) return false;
     if (line == actual && is_plain_line(line, encoding)) continue;
     const ExpectedLine wanted(session_line(line, encoding));
@@ -333,8 +329,9 @@ void say_passed(const Run& run, Clock::duration elapsed) {
 void finish_failed_run(const CheckOptions& options, Run& run, const std::u16string& errors) {
   Checked& checked = *run.session;
   CaseReport& report = *run.report;
-  SessionFile file{session_file_lines(checked.expected), checked.expected.format};
-  checked.expected = SessionText();
+  // Read again whole: what it says is needed now line by line.
+  SessionFile file;
+  if (!read_session_file(checked.name, file)) file = SessionFile{Lines(), checked.format};
   std::vector<ExpectedLine> expected;
   const bool is_session = looks_like_session(file.lines);
   expected.reserve(file.lines.size());
@@ -388,11 +385,10 @@ void finish_run(const CheckOptions& options, Run& run) {
   const std::u16string errors = console_text(errors_bytes);
   const bool ran_through = !run.trouble && !run.timed_out && run.child.ended_well();
   std::vector<LineProblem> problems;
-  if (!ran_through || !same_line_by_line(checked.expected, out_file(run), problems)) {
+  if (!ran_through || !same_line_by_line(checked, out_file(run), problems)) {
     finish_failed_run(options, run, errors);
     return;
   }
-  checked.expected = SessionText();
   const auto elapsed = Clock::now() - run.start;
   report.seconds = std::chrono::duration<double>(elapsed).count();
   report.errors = errors;

@@ -1,6 +1,7 @@
 #include "sessions/session.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -58,15 +59,6 @@ bool printable_ascii(std::basic_string_view<Char> text) {
   return printable;
 }
 
-// True when `bytes` hold ASCII alone, NUL included.
-bool ascii_only(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
-    if (i < bytes.size() && bytes[i] != '\0') return false;
-  }
-  return true;
-}
-
 bool needs_escape(std::u16string_view s, std::size_t i) {
   return (is_control(s[i]) && s[i] != u'\t') || is_raw_byte(s, i);
 }
@@ -99,6 +91,14 @@ void append_bytes(std::string_view bytes, std::u16string& out) {
 }
 
 }  // namespace
+
+bool ascii_only(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
+    if (i < bytes.size() && bytes[i] != '\0') return false;
+  }
+  return true;
+}
 
 bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -297,41 +297,116 @@ std::u16string canonical_line(std::u16string_view stored) {
   return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
 }
 
-Replay::Replay(std::string bytes, std::size_t body, const SessionFormat& format, Decode decode)
-    : bytes_(std::move(bytes)), format_(format), decode_(std::move(decode)) {
-  cursor_ = probe_ = place_at(0, body);
+FileLines::FileLines(const std::filesystem::path& path, const SessionFormat& format,
+                     std::size_t start)
+    : file_(open_file(path, "rb")), format_(format), next_(start) {
+  if (file_ && start > 0 && std::fseek(file_.get(), static_cast<long>(start), SEEK_SET) != 0)
+    file_.reset();
+  base_ = kept_ = start;
 }
 
-Replay::Replay(const Lines& lines) {
-  // As UTF-16, which holds any text as it is.
-  format_.encoding = SessionEncoding::utf16le;
-  for (const std::u16string& line : lines) bytes_ += utf16_bytes(line + u"\n", false);
+FileLines::FileLines(std::string bytes, const SessionFormat& format)
+    : format_(format), buffer_(std::move(bytes)) {
+  held_ = buffer_.size();
+}
+
+bool FileLines::read_more() {
+  if (!file_) return false;
+  // What is let go goes once it is as much as what is kept, so that each
+  // byte moves a bounded number of times.
+  const std::size_t dropped = kept_ - base_;
+  if (dropped > 0 && dropped >= held_ - dropped) {
+    std::memmove(buffer_.data(), buffer_.data() + dropped, held_ - dropped);
+    held_ -= dropped;
+    base_ = kept_;
+  }
+  // As much again as is held, so that a long line is searched a bounded
+  // number of times.
+  const std::size_t block = std::max<std::size_t>(std::size_t{1} << 16, held_);
+  if (buffer_.size() < held_ + block) buffer_.resize(held_ + block);
+  const std::size_t got = std::fread(buffer_.data() + held_, 1, block, file_.get());
+  held_ += got;
+  if (got == 0) file_.reset();
+  return got > 0;
+}
+
+bool FileLines::line_at(std::size_t at, LineSpan& span) {
+  for (;;) {
+    const std::size_t from = at - base_;
+    if (from < held_) {
+      span = line_from(std::string_view(buffer_.data(), held_), from, format_);
+      // A line with no line end yet may go on in what is not read.
+      if (span.next > span.end || !file_) {
+        span = {span.begin + base_, span.end + base_, span.next + base_};
+        return true;
+      }
+    } else if (!file_) {
+      return false;
+    }
+    read_more();
+  }
+}
+
+std::string_view FileLines::bytes_of(const LineSpan& span) const {
+  return std::string_view(buffer_.data() + (span.begin - base_), span.end - span.begin);
+}
+
+void FileLines::let_go(std::size_t at) { kept_ = std::max(kept_, at); }
+
+bool FileLines::next(std::string_view& line) {
+  let_go(next_);
+  LineSpan span{};
+  if (!line_at(next_, span)) return false;
+  line = bytes_of(span);
+  next_ = span.next;
+  return true;
+}
+
+Replay::Replay(FileLines lines, Decode decode, std::size_t start)
+    : lines_(std::move(lines)), decode_(std::move(decode)) {
+  cursor_ = probe_ = place_at(0, start);
+}
+
+namespace {
+
+SessionFormat utf16le() {
+  SessionFormat format;
+  format.encoding = SessionEncoding::utf16le;
+  return format;
+}
+
+// The lines as UTF-16, which holds any text as it is.
+std::string utf16_lines(const Lines& lines) {
+  std::string bytes;
+  for (const std::u16string& line : lines) bytes += utf16_bytes(line + u"\n", false);
+  return bytes;
+}
+
+}  // namespace
+
+Replay::Replay(const Lines& lines) : lines_(utf16_lines(lines), utf16le()) {
   cursor_ = probe_ = place_at(0, 0);
 }
 
-Replay::Place Replay::place_at(std::size_t line, std::size_t at) const {
-  if (at >= bytes_.size()) return {line, {bytes_.size(), bytes_.size(), bytes_.size()}};
-  return {line, line_from(bytes_, at, format_)};
-}
-
-std::string_view Replay::bytes_of(const Place& place) const {
-  return std::string_view(bytes_).substr(place.span.begin, place.span.end - place.span.begin);
+Replay::Place Replay::place_at(std::size_t line, std::size_t at) {
+  Place place{line, {at, at, at}, false};
+  place.ended = !lines_.line_at(at, place.span);
+  return place;
 }
 
 std::u16string Replay::text_of(const Place& place) const {
-  const std::string_view line = bytes_of(place);
-  if (format_.encoding == SessionEncoding::utf16le || format_.encoding == SessionEncoding::utf16be)
-    return utf16_text(line, format_.encoding == SessionEncoding::utf16be);
+  const std::string_view line = lines_.bytes_of(place.span);
+  if (!decode_) return utf16_text(line, false);
   return decode_(line);
 }
 
 bool Replay::is_prompt(const Place& place) const {
-  return !is_end(place) && starts_with_prompt(bytes_of(place), format_.encoding);
+  return !place.ended && starts_with_prompt(lines_.bytes_of(place.span), lines_.format().encoding);
 }
 
-Replay::Place Replay::find_prompt() const {
+Replay::Place Replay::find_prompt() {
   Place place = cursor_;
-  for (; !is_end(place); place = after(place)) {
+  for (; !place.ended; place = after(place)) {
     if (!is_prompt(place)) continue;
     const std::u16string line = text_of(place);
     if (!starts_with(line, u"> ") && !starts_with(line, u">>")) break;
@@ -344,13 +419,14 @@ bool Replay::next(std::size_t at, std::u16string& typed) {
   if (at >= cursor_.line) {
     // Output lines only grow in number: the probe only walks forward.
     if (probe_.line < cursor_.line || probe_.line > at) probe_ = cursor_;
-    while (probe_.line < at && !is_end(probe_)) probe_ = after(probe_);
+    while (probe_.line < at && !probe_.ended) probe_ = after(probe_);
     in_step = probe_.line == at && is_prompt(probe_);
   }
   const Place i = in_step ? probe_ : find_prompt();
-  if (is_end(i)) return false;
-  cursor_ = after(i);
+  if (i.ended) return false;
   const std::u16string line = text_of(i);
+  cursor_ = after(i);
+  lines_.let_go(cursor_.span.begin);
   // An empty line typed prints nothing, so the next prompt follows at once.
   if (line == u">" && !is_prompt(cursor_)) return false;
   typed = ends_with(line, kEscMark) ? raw_line(line).substr(1) : line.substr(1);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/file_paths.h"
 
 using Lines = std::vector<std::u16string>;
 
@@ -60,6 +63,44 @@ struct LineSpan {
 // order mark left out), in the encoding of `format`.
 LineSpan line_from(std::string_view bytes, std::size_t start, const SessionFormat& format);
 
+// Whether the bytes hold ASCII alone, NUL included.
+bool ascii_only(std::string_view bytes);
+
+// The lines of a file (or of bytes), read a block at a time: held from the
+// oldest line still wanted to the furthest one looked at, so that a file is
+// never held whole when it is read through.
+class FileLines {
+ public:
+  // A file that cannot be read has no lines.
+  FileLines(const std::filesystem::path& path, const SessionFormat& format, std::size_t start = 0);
+  FileLines(std::string bytes, const SessionFormat& format);
+
+  // The line that starts at `at` (an offset at or after the oldest line
+  // still wanted, within the file); false when the file ends there.
+  bool line_at(std::size_t at, LineSpan& span);
+  // The bytes of a line found, while it is held: until a line is looked at
+  // past the lines held.
+  std::string_view bytes_of(const LineSpan& span) const;
+  // Lines before `at` are not wanted any more.
+  void let_go(std::size_t at);
+  const SessionFormat& format() const { return format_; }
+
+  // The next line's bytes, one after the other from the start; valid until
+  // the next call. False at the end.
+  bool next(std::string_view& line);
+
+ private:
+  bool read_more();
+
+  UniqueFile file_;  // none once read to its end
+  SessionFormat format_;
+  std::string buffer_;
+  std::size_t base_ = 0;  // the offset in the file of the buffer's first byte
+  std::size_t held_ = 0;  // bytes of the buffer read
+  std::size_t kept_ = 0;  // the offset before which no line is wanted
+  std::size_t next_ = 0;  // for next(): where the next line starts
+};
+
 // Whether a line of a session file in `encoding` starts with ">" once decoded.
 bool starts_with_prompt(std::string_view line, SessionEncoding encoding);
 
@@ -100,15 +141,13 @@ std::u16string canonical_line(std::u16string_view stored);
 // ">" but neither "> " nor ">>" is taken. A ">" alone that no prompt follows
 // is where the input ended.
 //
-// The file is kept as its bytes, and a line decoded only when it is typed:
-// a line is found by walking forward from the last one looked at.
+// The file is read as the prompts come, and a line decoded only when it is
+// typed: a line is found by walking forward from the last one looked at.
 class Replay {
  public:
   using Decode = std::function<std::u16string(std::string_view)>;
-  // The lines of a session file's `bytes` (its byte order mark left out),
-  // decoded by `decode` unless UTF-16 (as session_lines does).
-  // The lines from `body` on (after the byte order mark).
-  Replay(std::string bytes, std::size_t body, const SessionFormat& format, Decode decode);
+  // The lines of a session file from `start` on, each decoded by `decode`.
+  Replay(FileLines lines, Decode decode, std::size_t start);
   explicit Replay(const Lines& lines);
 
   // The line to type at a prompt that starts output line `at` (from 0);
@@ -116,25 +155,23 @@ class Replay {
   bool next(std::size_t at, std::u16string& typed);
 
  private:
-  // A line's number and where its bytes are (at the end when there is none).
+  // A line's number and where its bytes are; `ended` when there is none.
   struct Place {
     std::size_t line = 0;
     LineSpan span{0, 0, 0};
+    bool ended = false;
   };
 
-  Place place_at(std::size_t line, std::size_t at) const;
-  Place after(const Place& place) const { return place_at(place.line + 1, place.span.next); }
-  bool is_end(const Place& place) const { return place.span.begin >= bytes_.size(); }
-  std::string_view bytes_of(const Place& place) const;
+  Place place_at(std::size_t line, std::size_t at);
+  Place after(const Place& place) { return place_at(place.line + 1, place.span.next); }
   std::u16string text_of(const Place& place) const;
   bool is_prompt(const Place& place) const;
-  Place find_prompt() const;
+  Place find_prompt();
 
-  std::string bytes_;
-  SessionFormat format_;
-  Decode decode_;
-  Place cursor_;  // lines before it are behind us
-  Place probe_;   // the last line looked at ahead of it
+  FileLines lines_;
+  Decode decode_;  // none for UTF-16 little endian
+  Place cursor_;   // lines before it are behind us
+  Place probe_;    // the last line looked at ahead of it
 };
 
 // A session of palvane's: its banner line and at least one prompt line.

@@ -229,47 +229,28 @@ bool read_file(const fs::path& path, std::string& bytes) {
 
 namespace {
 
-bool read_text(const fs::path& path, SessionText& session) {
-  std::string& bytes = session.bytes;
-  if (fs::is_directory(path) || !read_file(path, bytes)) return false;
-  // A file with no line end yet takes the console's own.
-  SessionFormat& format = session.format;
-  format = session_format(bytes, console_bytes(u"\n") == "\r\n");
-  session.body = 0;
-  if (format.bom)
-    session.body = format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size();
-  const std::string_view body = session.lines();
-  if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
-    format.encoding = SessionEncoding::cp932;
-  return true;
-}
-
-bool all_lines_held(const SessionText& session) {
-  const std::string_view body = session.lines();
-  for (std::size_t start = 0; start < body.size();) {
-    const LineSpan span = line_from(body, start, session.format);
-    if (span.end - span.begin > kMaxLineBytes) return false;
-    start = span.next;
-  }
-  return true;
-}
-
 void line_too_long(const fs::path& path) {
   tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
 }
 
 bool read_session(const fs::path& path, SessionFile& session, bool prompts_only) {
-  SessionText text;
+  std::string bytes;
   try {
-    if (!read_text(path, text)) return false;
+    if (fs::is_directory(path) || !read_file(path, bytes)) return false;
+    // A file with no line end yet takes the console's own.
     SessionFormat& format = session.format;
-    format = text.format;
+    format = session_format(bytes, console_bytes(u"\n") == "\r\n");
+    std::string_view body = bytes;
+    if (format.bom)
+      body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
+    if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
+      format.encoding = SessionEncoding::cp932;
     session.lines.clear();
     const auto decode = [&format, prompts_only](std::string_view line) {
       if (prompts_only && !starts_with_prompt(line, format.encoding)) return std::u16string();
       return decoded(line, format.encoding);
     };
-    if (session_lines(text.lines(), format, decode, session.lines)) return true;
+    if (session_lines(body, format, decode, session.lines)) return true;
   } catch (const std::bad_alloc&) {
   }
   session.lines = Lines();
@@ -277,37 +258,81 @@ bool read_session(const fs::path& path, SessionFile& session, bool prompts_only)
   return false;
 }
 
+bool is_utf16(SessionEncoding encoding) {
+  return encoding == SessionEncoding::utf16le || encoding == SessionEncoding::utf16be;
+}
+
+// Whether every line of the file from `body` is CP932, as is_cp932 finds
+// in the whole: a line with the CR of its line end.
+bool all_cp932(const fs::path& path, std::size_t body) {
+  FileLines lines(path, SessionFormat(), body);
+  std::u16string text;
+  LineSpan span{};
+  for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
+    const std::size_t end = span.next > span.end ? span.next - 1 : span.end;
+    if (end - span.begin > kMaxLineBytes ||
+        !cp932_text(lines.bytes_of({span.begin, end, span.next}), text))
+      return false;
+    lines.let_go(span.next);
+  }
+  return true;
+}
+
+// The encoding and line ends of the file as session_format finds them in
+// the whole: its start tells UTF-16 and the byte order mark, its lines the
+// rest. False when a line is too long.
+bool scan(const fs::path& path, SessionFormat& format, std::size_t& body) {
+  std::string head(4096, '\0');
+  {
+    const UniqueFile file(open_file(path, "rb"));
+    if (!file) return false;
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+    if (std::ferror(file.get())) return false;
+  }
+  format = session_format(head, console_bytes(u"\n") == "\r\n");
+  const bool utf16 = is_utf16(format.encoding);
+  body = !format.bom ? 0 : utf16 ? kBomLe.size() : kBom.size();
+  if (!utf16) format.encoding = SessionEncoding::console;
+  FileLines lines(path, format, body);
+  bool non_ascii = format.bom && !utf16, valid = true;
+  LineSpan span{};
+  for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
+    if (span.end - span.begin > kMaxLineBytes) return false;
+    if (at == body && span.next > span.end) format.crlf = span.next - span.end == (utf16 ? 4 : 2);
+    if (!utf16) {
+      const std::string_view line = lines.bytes_of(span);
+      non_ascii = non_ascii || !ascii_only(line);
+      valid = valid && is_valid_utf8(line);
+    }
+    lines.let_go(span.next);
+  }
+  if (utf16) return true;
+  if (non_ascii && valid) format.encoding = SessionEncoding::utf8;
+  if (format.encoding == SessionEncoding::console && !valid && all_cp932(path, body))
+    format.encoding = SessionEncoding::cp932;
+  return true;
+}
+
 }  // namespace
 
-bool read_session_text(const fs::path& path, SessionText& session) {
+bool scan_session_file(const fs::path& path, SessionFormat& format, std::size_t& body) {
+  if (fs::is_directory(path) || !UniqueFile(open_file(path, "rb"))) return false;
   try {
-    if (!read_text(path, session)) return false;
-    if (all_lines_held(session)) return true;
+    if (scan(path, format, body)) return true;
   } catch (const std::bad_alloc&) {
   }
-  session.bytes = std::string();
   line_too_long(path);
   return false;
 }
 
 std::u16string session_line(std::string_view line, SessionEncoding encoding) {
-  if (encoding == SessionEncoding::utf16le || encoding == SessionEncoding::utf16be)
-    return utf16_text(line, encoding == SessionEncoding::utf16be);
+  if (is_utf16(encoding)) return utf16_text(line, encoding == SessionEncoding::utf16be);
   return decoded(line, encoding);
 }
 
-Lines session_file_lines(const SessionText& session) {
-  Lines lines;
-  const SessionEncoding encoding = session.format.encoding;
-  session_lines(
-      session.lines(), session.format,
-      [encoding](std::string_view line) { return decoded(line, encoding); }, lines);
-  return lines;
-}
-
 bool is_plain_line(std::string_view line, SessionEncoding encoding) {
-  return encoding != SessionEncoding::utf16le && encoding != SessionEncoding::utf16be &&
-         (line.empty() || line.back() != ')') && printable_ascii(line) && ascii_is_itself();
+  return !is_utf16(encoding) && (line.empty() || line.back() != ')') && printable_ascii(line) &&
+         ascii_is_itself();
 }
 
 bool read_session_file(const fs::path& path, SessionFile& session) {
@@ -381,42 +406,4 @@ std::u16string printed_line(std::string_view bytes) { return escaped_line(raw_te
 std::u16string output_line(std::u16string_view printed) {
   Lines lines = output_lines(console_bytes(std::u16string(printed) + u"\n"));
   return lines.empty() ? std::u16string() : std::move(lines.front());
-}
-
-PrintedLines::PrintedLines(const fs::path& path) : file_(open_file(path, "rb")) {}
-
-bool PrintedLines::read_more() {
-  if (!file_) return false;
-  if (start_ > 0) {
-    held_ -= start_;
-    std::memmove(buffer_.data(), buffer_.data() + start_, held_);
-    scanned_ -= start_;
-    start_ = 0;
-  }
-  constexpr std::size_t kBlock = 65536;
-  if (buffer_.size() < held_ + kBlock) buffer_.resize(held_ + kBlock);
-  const std::size_t got = std::fread(buffer_.data() + held_, 1, kBlock, file_.get());
-  held_ += got;
-  if (got == 0) file_.reset();
-  return got > 0;
-}
-
-bool PrintedLines::next(std::string_view& line) {
-  for (;;) {
-    const std::string_view held(buffer_.data(), held_);
-    const std::size_t lf = held.find('\n', scanned_);
-    if (lf != std::string_view::npos) {
-      // A CR before the LF is the line end's; a CR last in the file is the line's.
-      const std::size_t end = lf > start_ && held[lf - 1] == '\r' ? lf - 1 : lf;
-      line = held.substr(start_, end - start_);
-      start_ = scanned_ = lf + 1;
-      return true;
-    }
-    scanned_ = held_;
-    if (!read_more()) break;
-  }
-  if (start_ == held_) return false;
-  line = std::string_view(buffer_.data() + start_, held_ - start_);
-  start_ = scanned_ = held_;
-  return true;
 }

@@ -15,16 +15,6 @@ struct SessionFile {
   SessionFormat format;
 };
 
-// A session file as its bytes, undecoded: the lines start at `body`, after
-// the byte order mark.
-struct SessionText {
-  std::string bytes;
-  std::size_t body = 0;
-  SessionFormat format;
-
-  std::string_view lines() const { return std::string_view(bytes).substr(body); }
-};
-
 // A file name as the console shows it, and as a message quotes it (control
 // characters and bytes that are no character escaped).
 std::u16string shown_path(const std::filesystem::path& path);
@@ -41,12 +31,12 @@ bool read_file(const std::filesystem::path& path, std::string& bytes);
 // False when the file cannot be read, or holds a line too long to hold (said
 // on standard error).
 bool read_session_file(const std::filesystem::path& path, SessionFile& session);
-// The same, the lines left undecoded.
-bool read_session_text(const std::filesystem::path& path, SessionText& session);
+// How the file is written and where its lines start (after the byte order
+// mark), as read_session_file finds them, read a block at a time and not
+// held; false as read_session_file is false.
+bool scan_session_file(const std::filesystem::path& path, SessionFormat& format, std::size_t& body);
 // One line of a session file's bytes as text, as read_session_file gives it.
 std::u16string session_line(std::string_view line, SessionEncoding encoding);
-// The lines of the file, as read_session_file gives them.
-Lines session_file_lines(const SessionText& session);
 // Whether a line of a session file and a line printed, the same bytes, are
 // the same once decoded, neither escaped nor a pattern: printable ASCII that
 // does not end in ")" (as every pattern mark does), in a file that holds
@@ -85,25 +75,6 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 Lines output_lines(std::string_view console_bytes);
 // One printed line, without its line end, as output_lines gives it.
 std::u16string output_line(std::u16string_view printed);
-// The same, from the line's bytes.
+// The same, from the line's bytes (as FileLines with the default format
+// splits what was printed).
 std::u16string printed_line(std::string_view bytes);
-
-// The lines of a file that a palvane printed to, as output_lines splits
-// them, read a block at a time. A file that cannot be read has none.
-class PrintedLines {
- public:
-  explicit PrintedLines(const std::filesystem::path& path);
-
-  // The next line's bytes without its line end, valid until the next call;
-  // false at the end.
-  bool next(std::string_view& line);
-
- private:
-  bool read_more();
-
-  UniqueFile file_;
-  std::string buffer_;
-  std::size_t held_ = 0;     // bytes of the buffer read
-  std::size_t start_ = 0;    // where the next line starts in the buffer
-  std::size_t scanned_ = 0;  // no line end before it from `start_`
-};

@@ -71,11 +71,13 @@ void Typing::record_failed(const std::string& why) {
 }
 
 bool Typing::replay(const std::filesystem::path& path) {
-  SessionText session;
-  if (!read_session_text(path, session)) return false;
-  const SessionEncoding encoding = session.format.encoding;
-  replay_.emplace(std::move(session.bytes), session.body, session.format,
-                  [encoding](std::string_view line) { return session_line(line, encoding); });
+  SessionFormat format;
+  std::size_t body = 0;
+  if (!scan_session_file(path, format, body)) return false;
+  const SessionEncoding encoding = format.encoding;
+  replay_.emplace(
+      FileLines(path, format, body),
+      [encoding](std::string_view line) { return session_line(line, encoding); }, body);
   watch_output();
   return true;
 }
