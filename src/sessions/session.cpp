@@ -320,9 +320,9 @@ bool FileLines::read_more() {
     held_ -= dropped;
     base_ = kept_;
   }
-  // As much again as is held, so that a long line is searched a bounded
+  // As much again as is wanted, so that a long line is searched a bounded
   // number of times.
-  const std::size_t block = std::max<std::size_t>(std::size_t{1} << 16, held_);
+  const std::size_t block = std::max<std::size_t>(std::size_t{1} << 16, held_ - (kept_ - base_));
   if (buffer_.size() < held_ + block) buffer_.resize(held_ + block);
   const std::size_t got = std::fread(buffer_.data() + held_, 1, block, file_.get());
   held_ += got;

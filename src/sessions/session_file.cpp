@@ -299,8 +299,8 @@ bool scan(const fs::path& path, SessionFormat& format, std::size_t& body) {
   for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
     if (span.end - span.begin > kMaxLineBytes) return false;
     if (at == body && span.next > span.end) format.crlf = span.next - span.end == (utf16 ? 4 : 2);
-    if (!utf16) {
-      const std::string_view line = lines.bytes_of(span);
+    const std::string_view line = lines.bytes_of(span);
+    if (!utf16 && plain_ascii_run(line.data(), line.size()) < line.size()) {
       non_ascii = non_ascii || !ascii_only(line);
       valid = valid && is_valid_utf8(line);
     }
