@@ -26,8 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Checked {
-  fs::path name;  // as given, or as found in a folder given
-  SessionFile expected;
+  fs::path name;           // as given, or as found in a folder given
+  SessionFormat format;    // as read before the sessions run
+  std::size_t body = 0;    // where its lines start
   bool unwritten = false;  // --update could not rewrite it
 };
 
@@ -100,7 +101,7 @@ bool read_sessions(const CheckOptions& options, std::vector<Checked>& sessions) 
   bool ok = session_names(options.files, files);
   for (const fs::path& file : share_of(files, options.shard, options.shards)) {
     Checked checked{file, {}};
-    if (read_session_file(file, checked.expected)) {
+    if (scan_session_file(file, checked.format, checked.body)) {
       sessions.push_back(std::move(checked));
     } else {
       cannot_read(file);
@@ -222,16 +223,28 @@ std::u16string pattern_note(PatternProblem problem, const std::u16string& name,
   return u"";
 }
 
+// A pattern that cannot be used, on line `number` (from 1) of its file.
+struct LineProblem {
+  std::size_t number;
+  PatternProblem problem;
+};
+
+std::vector<LineProblem> problems_in(const std::vector<ExpectedLine>& expected) {
+  std::vector<LineProblem> problems;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i].problem() != PatternProblem::none)
+      problems.push_back({i + 1, expected[i].problem()});
+  }
+  return problems;
+}
+
 // What to say about a file beyond its diff: its unusable patterns, and how
 // its run ended.
-std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, const Run& run,
+std::vector<std::u16string> notes_on(const std::vector<LineProblem>& problems, const Run& run,
                                      unsigned timeout) {
   std::vector<std::u16string> notes;
   const std::u16string name = shown_path(run.session->name);
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i].problem() == PatternProblem::none) continue;
-    notes.push_back(pattern_note(expected[i].problem(), name, i + 1));
-  }
+  for (const LineProblem& p : problems) notes.push_back(pattern_note(p.problem, name, p.number));
   if (run.trouble) {
     notes.push_back(*run.trouble);
   } else if (run.timed_out) {
@@ -240,6 +253,32 @@ std::vector<std::u16string> notes_on(const std::vector<ExpectedLine>& expected, 
     notes.push_back(*ended);
   }
   return notes;
+}
+
+// Whether each line printed is the same as the file's line in its place,
+// as edit_script finds them, with the file's unusable patterns. The file's
+// bytes and the printed ones are compared as they stand, and only a line
+// that is not plain is decoded; the first line that is not the same ends
+// it, and the diff then tells how the two differ. (Where this finds every
+// line the same, so does edit_script: it tries the same lines in the same
+// order, with no less of the pattern budget left.)
+bool same_line_by_line(const Checked& checked, const fs::path& out,
+                       std::vector<LineProblem>& problems) {
+  FileLines expected(checked.name, checked.format, checked.body);
+  FileLines printed(out, SessionFormat());
+  const SessionEncoding encoding = checked.format.encoding;
+  std::uint64_t budget = kMatchBudget;
+  std::string_view line, actual;
+  for (std::size_t number = 1; expected.next(line); ++number) {
+    if (!printed.next(actual)) return false;
+    if (line == actual && is_plain_line(line, encoding)) continue;
+    const ExpectedLine wanted(session_line(line, encoding));
+    if (wanted.problem() != PatternProblem::none) problems.push_back({number, wanted.problem()});
+    const std::u16string got = printed_line(actual);
+    if (wanted.text() != got && !(wanted.is_pattern() && wanted.matches(ActualLine(got), budget)))
+      return false;
+  }
+  return !printed.next(actual);
 }
 
 // The first line that differs, for a report's one-line message: its
@@ -280,23 +319,29 @@ void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual
   report.message = first_difference(expected, actual, edits);
 }
 
-// Compares what the session's palvane printed with its file; prints the
-// result and fills its report.
-void finish_run(const CheckOptions& options, Run& run) {
+void say_passed(const Run& run, Clock::duration elapsed) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  print_line(u"ok " + run.report->name + u" (" + decimal(ms) + u" ms)");
+}
+
+// Compares what the session's palvane printed with its file, the whole of
+// both: how they differ, and what the file should say now.
+void finish_failed_run(const CheckOptions& options, Run& run, const std::u16string& errors) {
   Checked& checked = *run.session;
   CaseReport& report = *run.report;
+  // Read again whole: what it says is needed now line by line.
+  SessionFile file;
+  if (!read_session_file(checked.name, file)) file = SessionFile{Lines(), checked.format};
   std::vector<ExpectedLine> expected;
-  const bool is_session = looks_like_session(checked.expected.lines);
-  expected.reserve(checked.expected.lines.size());
-  for (std::u16string& line : checked.expected.lines) expected.emplace_back(std::move(line));
-  std::string out, errors_bytes;
+  const bool is_session = looks_like_session(file.lines);
+  expected.reserve(file.lines.size());
+  for (std::u16string& line : file.lines) expected.emplace_back(std::move(line));
+  std::string out;
   read_file(out_file(run), out);
-  read_file(err_file(run), errors_bytes);
   const Lines actual = output_lines(out);
-  const std::u16string errors = console_text(errors_bytes);
   const std::vector<Edit> edits = edit_script(expected, actual);
   const auto elapsed = Clock::now() - run.start;
-  const std::vector<std::u16string> notes = notes_on(expected, run, options.timeout);
+  const std::vector<std::u16string> notes = notes_on(problems_in(expected), run, options.timeout);
 
   report.seconds = std::chrono::duration<double>(elapsed).count();
   report.errors = errors;
@@ -306,8 +351,7 @@ void finish_run(const CheckOptions& options, Run& run) {
   report.passed = ran_through &&
                   std::all_of(edits.begin(), edits.end(), [](Edit e) { return e == Edit::same; });
   if (report.passed) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    print_line(u"ok " + report.name + u" (" + decimal(ms) + u" ms)");
+    say_passed(run, elapsed);
     return;
   }
   show_failure(expected, actual, edits, errors, notes, report);
@@ -321,12 +365,37 @@ void finish_run(const CheckOptions& options, Run& run) {
     tell_user(message(Message::session_not_a_session, {quoted_path(checked.name)}));
     return;
   }
-  checked.expected.lines = stable_lines(updated_lines(expected, actual, edits));
-  if (write_session_file(checked.name, checked.expected)) {
+  file.lines = stable_lines(updated_lines(expected, actual, edits));
+  if (write_session_file(checked.name, file)) {
     tell_user(message(Message::check_updated, {quoted_path(checked.name)}));
   } else {
     checked.unwritten = true;
   }
+}
+
+// Compares what the session's palvane printed with its file; prints the
+// result and fills its report. A session that ran through and printed its
+// file line for line is done with a line at a time; any other is compared
+// whole.
+void finish_run(const CheckOptions& options, Run& run) {
+  Checked& checked = *run.session;
+  CaseReport& report = *run.report;
+  std::string errors_bytes;
+  read_file(err_file(run), errors_bytes);
+  const std::u16string errors = console_text(errors_bytes);
+  const bool ran_through = !run.trouble && !run.timed_out && run.child.ended_well();
+  std::vector<LineProblem> problems;
+  if (!ran_through || !same_line_by_line(checked, out_file(run), problems)) {
+    finish_failed_run(options, run, errors);
+    return;
+  }
+  const auto elapsed = Clock::now() - run.start;
+  report.seconds = std::chrono::duration<double>(elapsed).count();
+  report.errors = errors;
+  for (const std::u16string& note : notes_on(problems, run, options.timeout))
+    report.errors += note + u"\n";
+  report.passed = true;
+  say_passed(run, elapsed);
 }
 
 // Runs the sessions, `options.jobs` at a time, and prints each result as

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kContext = 3;
 
-// The most pattern work one diff may do (see ExpectedLine::matches): about
-// a second of the costliest patterns, thousands of tries of usual ones.
-// Past it, a pattern matches only its own text.
-constexpr std::uint64_t kMatchBudget = 50'000'000;
-
 using Index = std::ptrdiff_t;
 
 // Whether expected line i and actual line j are the same, asked many times:

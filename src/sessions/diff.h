@@ -2,12 +2,18 @@
 // as a unified diff, or taken as the new expectation.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sessions/pattern.h"
 #include "sessions/session.h"
 
 enum class Edit : unsigned char { same, removed, added };
+
+// The most pattern work one diff may do (see ExpectedLine::matches): about
+// a second of the costliest patterns, thousands of tries of usual ones.
+// Past it, a pattern matches only its own text.
+inline constexpr std::uint64_t kMatchBudget = 50'000'000;
 
 // The edits that turn `expected` into `actual`, in order; an expected line
 // and an actual one are the same when the one matches the other. Shortest

@@ -1,6 +1,7 @@
 #include "sessions/session.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -44,15 +45,6 @@ char16_t unit_at(std::string_view bytes, std::size_t i, bool big_endian) {
   return static_cast<char16_t>(big_endian ? a << 8 | b : b << 8 | a);
 }
 
-// A line of UTF-16 bytes as text; an odd last byte is a byte that is no character.
-std::u16string utf16_text(std::string_view bytes, bool big_endian) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += unit_at(bytes, i, big_endian);
-  if (bytes.size() % 2 != 0) text += raw_byte(static_cast<unsigned char>(bytes.back()));
-  return text;
-}
-
 // A byte that is no character: a low surrogate of the range raw_byte uses,
 // with no high surrogate before it.
 bool is_raw_byte(std::u16string_view s, std::size_t i) {
@@ -65,15 +57,6 @@ bool printable_ascii(std::basic_string_view<Char> text) {
   bool printable = true;
   for (const Char c : text) printable &= static_cast<std::make_unsigned_t<Char>>(c - 0x20) < 0x5F;
   return printable;
-}
-
-// True when `bytes` hold ASCII alone, NUL included.
-bool ascii_only(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
-    if (i < bytes.size() && bytes[i] != '\0') return false;
-  }
-  return true;
 }
 
 bool needs_escape(std::u16string_view s, std::size_t i) {
@@ -108,6 +91,14 @@ void append_bytes(std::string_view bytes, std::u16string& out) {
 }
 
 }  // namespace
+
+bool ascii_only(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    i += plain_ascii_run(bytes.data() + i, bytes.size() - i);
+    if (i < bytes.size() && bytes[i] != '\0') return false;
+  }
+  return true;
+}
 
 bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -160,6 +151,14 @@ std::string utf8_bytes(std::u16string_view text) {
   return bytes;
 }
 
+std::u16string utf16_text(std::string_view bytes, bool big_endian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += unit_at(bytes, i, big_endian);
+  if (bytes.size() % 2 != 0) text += raw_byte(static_cast<unsigned char>(bytes.back()));
+  return text;
+}
+
 std::string utf16_bytes(std::u16string_view text, bool big_endian) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
@@ -185,29 +184,58 @@ Lines split_lines(std::u16string_view text) {
   return lines;
 }
 
+LineSpan line_from(std::string_view bytes, std::size_t start, const SessionFormat& format) {
+  const bool utf16 =
+      format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
+  if (!utf16) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end > start && end < bytes.size() && bytes[end - 1] == '\r') --end;
+    return {start, end, next};
+  }
+  const bool big_endian = format.encoding == SessionEncoding::utf16be;
+  // The line end LF as the encoding holds it; a UTF-16 line end starts on a unit.
+  const std::string_view lf =
+      big_endian ? std::string_view("\0\n", 2) : std::string_view("\n\0", 2);
+  const std::string_view cr =
+      big_endian ? std::string_view("\0\r", 2) : std::string_view("\r\0", 2);
+  std::size_t end = bytes.find(lf, start);
+  while (end != std::string_view::npos && (end - start) % 2 != 0) end = bytes.find(lf, end + 1);
+  const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
+  if (end == std::string_view::npos) end = bytes.size();
+  if (end - start >= 2 && end < bytes.size() && bytes.substr(end - 2, 2) == cr) end -= 2;
+  return {start, end, next};
+}
+
+bool starts_with_prompt(std::string_view line, SessionEncoding encoding) {
+  switch (encoding) {
+    case SessionEncoding::utf16le:
+      return line.size() >= 2 && line[0] == '>' && line[1] == '\0';
+    case SessionEncoding::utf16be:
+      return line.size() >= 2 && line[0] == '\0' && line[1] == '>';
+    case SessionEncoding::utf8:
+      // The byte order mark that a UTF-8 line may carry is no text.
+      if (line.substr(0, kBom.size()) == kBom) line.remove_prefix(kBom.size());
+      break;
+    case SessionEncoding::console:
+    case SessionEncoding::cp932:
+      break;
+  }
+  return !line.empty() && line.front() == '>';
+}
+
 bool session_lines(std::string_view bytes, const SessionFormat& format,
                    const std::function<std::u16string(std::string_view)>& decode, Lines& lines) {
   const bool utf16 =
       format.encoding == SessionEncoding::utf16le || format.encoding == SessionEncoding::utf16be;
   const bool big_endian = format.encoding == SessionEncoding::utf16be;
-  const std::size_t unit = utf16 ? 2 : 1;
-  // The line end LF as the encoding holds it.
-  const std::string lf = utf16 ? utf16_bytes(u"\n", big_endian) : "\n";
-  const std::string cr = utf16 ? utf16_bytes(u"\r", big_endian) : "\r";
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find(lf, start);
-    // A UTF-16 line end starts on a unit.
-    while (end != std::string_view::npos && (end - start) % unit != 0)
-      end = bytes.find(lf, end + 1);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + lf.size();
-    if (end == std::string_view::npos) end = bytes.size();
-    if (end - start >= unit && end < bytes.size() && bytes.substr(end - unit, unit) == cr)
-      end -= unit;
-    if (end - start > kMaxLineBytes) return false;
-    const std::string_view line = bytes.substr(start, end - start);
+  for (std::size_t start = 0; start < bytes.size();) {
+    const LineSpan span = line_from(bytes, start, format);
+    if (span.end - span.begin > kMaxLineBytes) return false;
+    const std::string_view line = bytes.substr(span.begin, span.end - span.begin);
     lines.push_back(utf16 ? utf16_text(line, big_endian) : decode(line));
-    start = next;
+    start = span.next;
   }
   return true;
 }
@@ -269,24 +297,139 @@ std::u16string canonical_line(std::u16string_view stored) {
   return ends_with(stored, kEscMark) ? escaped_line(raw_line(stored)) : std::u16string(stored);
 }
 
-bool Replay::is_prompt(std::size_t i) const {
-  return i < lines_.size() && starts_with(lines_[i], u">");
+FileLines::FileLines(const std::filesystem::path& path, const SessionFormat& format,
+                     std::size_t start)
+    : file_(open_file(path, "rb")), format_(format), next_(start) {
+  if (file_ && start > 0 && std::fseek(file_.get(), static_cast<long>(start), SEEK_SET) != 0)
+    file_.reset();
+  base_ = kept_ = start;
 }
 
-std::size_t Replay::find_prompt() const {
-  for (std::size_t i = cursor_; i < lines_.size(); ++i) {
-    if (is_prompt(i) && !starts_with(lines_[i], u"> ") && !starts_with(lines_[i], u">>")) return i;
+FileLines::FileLines(std::string bytes, const SessionFormat& format)
+    : format_(format), buffer_(std::move(bytes)) {
+  held_ = buffer_.size();
+}
+
+bool FileLines::read_more() {
+  if (!file_) return false;
+  // What is let go goes once it is as much as what is kept, so that each
+  // byte moves a bounded number of times.
+  const std::size_t dropped = kept_ - base_;
+  if (dropped > 0 && dropped >= held_ - dropped) {
+    std::memmove(buffer_.data(), buffer_.data() + dropped, held_ - dropped);
+    held_ -= dropped;
+    base_ = kept_;
   }
-  return lines_.size();
+  // As much again as is wanted, so that a long line is searched a bounded
+  // number of times.
+  const std::size_t block = std::max<std::size_t>(std::size_t{1} << 16, held_ - (kept_ - base_));
+  if (buffer_.size() < held_ + block) buffer_.resize(held_ + block);
+  const std::size_t got = std::fread(buffer_.data() + held_, 1, block, file_.get());
+  held_ += got;
+  if (got == 0) file_.reset();
+  return got > 0;
+}
+
+bool FileLines::line_at(std::size_t at, LineSpan& span) {
+  for (;;) {
+    const std::size_t from = at - base_;
+    if (from < held_) {
+      span = line_from(std::string_view(buffer_.data(), held_), from, format_);
+      // A line with no line end yet may go on in what is not read.
+      if (span.next > span.end || !file_) {
+        span = {span.begin + base_, span.end + base_, span.next + base_};
+        return true;
+      }
+    } else if (!file_) {
+      return false;
+    }
+    read_more();
+  }
+}
+
+std::string_view FileLines::bytes_of(const LineSpan& span) const {
+  return std::string_view(buffer_.data() + (span.begin - base_), span.end - span.begin);
+}
+
+void FileLines::let_go(std::size_t at) { kept_ = std::max(kept_, at); }
+
+bool FileLines::next(std::string_view& line) {
+  let_go(next_);
+  LineSpan span{};
+  if (!line_at(next_, span)) return false;
+  line = bytes_of(span);
+  next_ = span.next;
+  return true;
+}
+
+Replay::Replay(FileLines lines, Decode decode, std::size_t start)
+    : lines_(std::move(lines)), decode_(std::move(decode)) {
+  cursor_ = probe_ = place_at(0, start);
+}
+
+namespace {
+
+SessionFormat utf16le() {
+  SessionFormat format;
+  format.encoding = SessionEncoding::utf16le;
+  return format;
+}
+
+// The lines as UTF-16, which holds any text as it is.
+std::string utf16_lines(const Lines& lines) {
+  std::string bytes;
+  for (const std::u16string& line : lines) bytes += utf16_bytes(line + u"\n", false);
+  return bytes;
+}
+
+}  // namespace
+
+Replay::Replay(const Lines& lines) : lines_(utf16_lines(lines), utf16le()) {
+  cursor_ = probe_ = place_at(0, 0);
+}
+
+Replay::Place Replay::place_at(std::size_t line, std::size_t at) {
+  Place place{line, {at, at, at}, false};
+  place.ended = !lines_.line_at(at, place.span);
+  return place;
+}
+
+std::u16string Replay::text_of(const Place& place) const {
+  const std::string_view line = lines_.bytes_of(place.span);
+  if (!decode_) return utf16_text(line, false);
+  return decode_(line);
+}
+
+bool Replay::is_prompt(const Place& place) const {
+  return !place.ended && starts_with_prompt(lines_.bytes_of(place.span), lines_.format().encoding);
+}
+
+Replay::Place Replay::find_prompt() {
+  Place place = cursor_;
+  for (; !place.ended; place = after(place)) {
+    if (!is_prompt(place)) continue;
+    const std::u16string line = text_of(place);
+    if (!starts_with(line, u"> ") && !starts_with(line, u">>")) break;
+  }
+  return place;
 }
 
 bool Replay::next(std::size_t at, std::u16string& typed) {
-  const std::size_t i = at >= cursor_ && is_prompt(at) ? at : find_prompt();
-  if (i >= lines_.size()) return false;
-  cursor_ = i + 1;
+  bool in_step = false;
+  if (at >= cursor_.line) {
+    // Output lines only grow in number: the probe only walks forward.
+    if (probe_.line < cursor_.line || probe_.line > at) probe_ = cursor_;
+    while (probe_.line < at && !probe_.ended) probe_ = after(probe_);
+    in_step = probe_.line == at && is_prompt(probe_);
+  }
+  const Place i = in_step ? probe_ : find_prompt();
+  if (i.ended) return false;
+  const std::u16string line = text_of(i);
+  cursor_ = after(i);
+  lines_.let_go(cursor_.span.begin);
   // An empty line typed prints nothing, so the next prompt follows at once.
-  if (lines_[i] == u">" && !is_prompt(i + 1)) return false;
-  typed = raw_line(lines_[i]).substr(1);
+  if (line == u">" && !is_prompt(cursor_)) return false;
+  typed = ends_with(line, kEscMark) ? raw_line(line).substr(1) : line.substr(1);
   return true;
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/file_paths.h"
 
 using Lines = std::vector<std::u16string>;
 
@@ -40,6 +43,8 @@ std::u16string utf8_text(std::string_view bytes);
 std::string utf8_bytes(std::u16string_view text);
 // Text as UTF-16 bytes, little or big endian.
 std::string utf16_bytes(std::u16string_view text, bool big_endian);
+// UTF-16 bytes as text; an odd last byte is a byte that is no character.
+std::u16string utf16_text(std::string_view bytes, bool big_endian);
 
 // The lines of a text without their ends (LF, or CR LF). A last line end ends
 // the last line: no empty line follows it.
@@ -48,6 +53,56 @@ Lines split_lines(std::u16string_view text);
 // The longest line a session file may hold, in bytes: a longer one is no
 // session that palvane printed.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
+
+// Where a line of a session file's bytes is: its text from `begin` to `end`,
+// and the next line from `next` (after its line end).
+struct LineSpan {
+  std::size_t begin, end, next;
+};
+// The line that starts at `start` (before the end) of `bytes` (its byte
+// order mark left out), in the encoding of `format`.
+LineSpan line_from(std::string_view bytes, std::size_t start, const SessionFormat& format);
+
+// Whether the bytes hold ASCII alone, NUL included.
+bool ascii_only(std::string_view bytes);
+
+// The lines of a file (or of bytes), read a block at a time: held from the
+// oldest line still wanted to the furthest one looked at, so that a file is
+// never held whole when it is read through.
+class FileLines {
+ public:
+  // A file that cannot be read has no lines.
+  FileLines(const std::filesystem::path& path, const SessionFormat& format, std::size_t start = 0);
+  FileLines(std::string bytes, const SessionFormat& format);
+
+  // The line that starts at `at` (an offset at or after the oldest line
+  // still wanted, within the file); false when the file ends there.
+  bool line_at(std::size_t at, LineSpan& span);
+  // The bytes of a line found, while it is held: until a line is looked at
+  // past the lines held.
+  std::string_view bytes_of(const LineSpan& span) const;
+  // Lines before `at` are not wanted any more.
+  void let_go(std::size_t at);
+  const SessionFormat& format() const { return format_; }
+
+  // The next line's bytes, one after the other from the start; valid until
+  // the next call. False at the end.
+  bool next(std::string_view& line);
+
+ private:
+  bool read_more();
+
+  UniqueFile file_;  // none once read to its end
+  SessionFormat format_;
+  std::string buffer_;
+  std::size_t base_ = 0;  // the offset in the file of the buffer's first byte
+  std::size_t held_ = 0;  // bytes of the buffer read
+  std::size_t kept_ = 0;  // the offset before which no line is wanted
+  std::size_t next_ = 0;  // for next(): where the next line starts
+};
+
+// Whether a line of a session file in `encoding` starts with ">" once decoded.
+bool starts_with_prompt(std::string_view line, SessionEncoding encoding);
 
 // The lines of a session file's `bytes` (its byte order mark left out),
 // decoded one at a time so that the text is never held twice: UTF-16 here,
@@ -85,20 +140,38 @@ std::u16string canonical_line(std::u16string_view stored);
 // gone another way, the next line after the last one typed that starts with
 // ">" but neither "> " nor ">>" is taken. A ">" alone that no prompt follows
 // is where the input ended.
+//
+// The file is read as the prompts come, and a line decoded only when it is
+// typed: a line is found by walking forward from the last one looked at.
 class Replay {
  public:
-  explicit Replay(Lines lines) : lines_(std::move(lines)) {}
+  using Decode = std::function<std::u16string(std::string_view)>;
+  // The lines of a session file from `start` on, each decoded by `decode`.
+  Replay(FileLines lines, Decode decode, std::size_t start);
+  explicit Replay(const Lines& lines);
 
   // The line to type at a prompt that starts output line `at` (from 0);
   // false when the input ends there.
   bool next(std::size_t at, std::u16string& typed);
 
  private:
-  bool is_prompt(std::size_t i) const;
-  std::size_t find_prompt() const;
+  // A line's number and where its bytes are; `ended` when there is none.
+  struct Place {
+    std::size_t line = 0;
+    LineSpan span{0, 0, 0};
+    bool ended = false;
+  };
 
-  Lines lines_;
-  std::size_t cursor_ = 0;  // lines before it are behind us
+  Place place_at(std::size_t line, std::size_t at);
+  Place after(const Place& place) { return place_at(place.line + 1, place.span.next); }
+  std::u16string text_of(const Place& place) const;
+  bool is_prompt(const Place& place) const;
+  Place find_prompt();
+
+  FileLines lines_;
+  Decode decode_;  // none for UTF-16 little endian
+  Place cursor_;   // lines before it are behind us
+  Place probe_;    // the last line looked at ahead of it
 };
 
 // A session of palvane's: its banner line and at least one prompt line.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <random>
@@ -141,21 +143,39 @@ bool write_atomically(const fs::path& path, std::string_view bytes, std::error_c
   return false;
 }
 
-// The printed bytes as text, each byte that is no character in the console's
-// encoding kept as a raw byte.
-std::u16string raw_text(std::string_view bytes) {
-  // Printable ASCII is itself in the console encodings met (UTF-8, CP932);
-  // asked once, since a locale's other encoding may read it otherwise.
-  static const bool ascii_is_itself = [] {
+// Printable ASCII is itself in the console encodings met (UTF-8, CP932);
+// asked once, since a locale's other encoding may read it otherwise.
+bool ascii_is_itself() {
+  static const bool itself = [] {
     std::string all;
     for (char c = 0x20; c < 0x7F; ++c) all += c;
     const std::u16string text(all.begin(), all.end());
     return console_text(all) == text && console_bytes(text) == all;
   }();
-  const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
-    return static_cast<unsigned char>(c - 0x20) < 0x5F;
-  });
-  if (ascii_is_itself && printable) return std::u16string(bytes.begin(), bytes.end());
+  return itself;
+}
+
+// Eight bytes at a time: below 0x80, a byte plus 0x60 sets its top bit from
+// space up, and plus 0x01 from DEL up, with no carry into the next byte.
+bool printable_ascii(std::string_view bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    if ((w & kTops) != 0 || ((w + 0x60 * kOnes) & ~(w + kOnes) & kTops) != kTops) return false;
+  }
+  for (; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i] - 0x20) >= 0x5F) return false;
+  }
+  return true;
+}
+
+// The printed bytes as text, each byte that is no character in the console's
+// encoding kept as a raw byte.
+std::u16string raw_text(std::string_view bytes) {
+  if (ascii_is_itself() && printable_ascii(bytes))
+    return std::u16string(bytes.begin(), bytes.end());
   std::u16string text = console_text(bytes);
   if (console_bytes(text) == bytes) return text;
   text.clear();
@@ -209,13 +229,8 @@ bool read_file(const fs::path& path, std::string& bytes) {
 
 namespace {
 
-// Whether a line of a file in `encoding` (not UTF-16) starts with ">" once
-// decoded: each encoding read here writes it as the one byte, first, after
-// the BOM that a UTF-8 line may carry.
-bool starts_with_prompt(std::string_view line, SessionEncoding encoding) {
-  if (encoding == SessionEncoding::utf8 && line.substr(0, kBom.size()) == kBom)
-    line.remove_prefix(kBom.size());
-  return !line.empty() && line.front() == '>';
+void line_too_long(const fs::path& path) {
+  tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
 }
 
 bool read_session(const fs::path& path, SessionFile& session, bool prompts_only) {
@@ -239,11 +254,86 @@ bool read_session(const fs::path& path, SessionFile& session, bool prompts_only)
   } catch (const std::bad_alloc&) {
   }
   session.lines = Lines();
-  tell_user(message(Message::session_line_too_long, {quoted_path(path)}));
+  line_too_long(path);
   return false;
 }
 
+bool is_utf16(SessionEncoding encoding) {
+  return encoding == SessionEncoding::utf16le || encoding == SessionEncoding::utf16be;
+}
+
+// Whether every line of the file from `body` is CP932, as is_cp932 finds
+// in the whole: a line with the CR of its line end.
+bool all_cp932(const fs::path& path, std::size_t body) {
+  FileLines lines(path, SessionFormat(), body);
+  std::u16string text;
+  LineSpan span{};
+  for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
+    const std::size_t end = span.next > span.end ? span.next - 1 : span.end;
+    if (end - span.begin > kMaxLineBytes ||
+        !cp932_text(lines.bytes_of({span.begin, end, span.next}), text))
+      return false;
+    lines.let_go(span.next);
+  }
+  return true;
+}
+
+// The encoding and line ends of the file as session_format finds them in
+// the whole: its start tells UTF-16 and the byte order mark, its lines the
+// rest. False when a line is too long.
+bool scan(const fs::path& path, SessionFormat& format, std::size_t& body) {
+  std::string head(4096, '\0');
+  {
+    const UniqueFile file(open_file(path, "rb"));
+    if (!file) return false;
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+    if (std::ferror(file.get())) return false;
+  }
+  format = session_format(head, console_bytes(u"\n") == "\r\n");
+  const bool utf16 = is_utf16(format.encoding);
+  body = !format.bom ? 0 : utf16 ? kBomLe.size() : kBom.size();
+  if (!utf16) format.encoding = SessionEncoding::console;
+  FileLines lines(path, format, body);
+  bool non_ascii = format.bom && !utf16, valid = true;
+  LineSpan span{};
+  for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
+    if (span.end - span.begin > kMaxLineBytes) return false;
+    if (at == body && span.next > span.end) format.crlf = span.next - span.end == (utf16 ? 4 : 2);
+    const std::string_view line = lines.bytes_of(span);
+    if (!utf16 && plain_ascii_run(line.data(), line.size()) < line.size()) {
+      non_ascii = non_ascii || !ascii_only(line);
+      valid = valid && is_valid_utf8(line);
+    }
+    lines.let_go(span.next);
+  }
+  if (utf16) return true;
+  if (non_ascii && valid) format.encoding = SessionEncoding::utf8;
+  if (format.encoding == SessionEncoding::console && !valid && all_cp932(path, body))
+    format.encoding = SessionEncoding::cp932;
+  return true;
+}
+
 }  // namespace
+
+bool scan_session_file(const fs::path& path, SessionFormat& format, std::size_t& body) {
+  if (fs::is_directory(path) || !UniqueFile(open_file(path, "rb"))) return false;
+  try {
+    if (scan(path, format, body)) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  line_too_long(path);
+  return false;
+}
+
+std::u16string session_line(std::string_view line, SessionEncoding encoding) {
+  if (is_utf16(encoding)) return utf16_text(line, encoding == SessionEncoding::utf16be);
+  return decoded(line, encoding);
+}
+
+bool is_plain_line(std::string_view line, SessionEncoding encoding) {
+  return !is_utf16(encoding) && (line.empty() || line.back() != ')') && printable_ascii(line) &&
+         ascii_is_itself();
+}
 
 bool read_session_file(const fs::path& path, SessionFile& session) {
   return read_session(path, session, false);
@@ -305,11 +395,13 @@ Lines output_lines(std::string_view bytes) {
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     if (end == std::string_view::npos) end = bytes.size();
     if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
-    lines.push_back(escaped_line(raw_text(bytes.substr(start, end - start))));
+    lines.push_back(printed_line(bytes.substr(start, end - start)));
     start = next;
   }
   return lines;
 }
+
+std::u16string printed_line(std::string_view bytes) { return escaped_line(raw_text(bytes)); }
 
 std::u16string output_line(std::u16string_view printed) {
   Lines lines = output_lines(console_bytes(std::u16string(printed) + u"\n"));

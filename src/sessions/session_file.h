@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_paths.h"
 #include "sessions/session.h"
 
 struct SessionFile {
@@ -30,6 +31,17 @@ bool read_file(const std::filesystem::path& path, std::string& bytes);
 // False when the file cannot be read, or holds a line too long to hold (said
 // on standard error).
 bool read_session_file(const std::filesystem::path& path, SessionFile& session);
+// How the file is written and where its lines start (after the byte order
+// mark), as read_session_file finds them, read a block at a time and not
+// held; false as read_session_file is false.
+bool scan_session_file(const std::filesystem::path& path, SessionFormat& format, std::size_t& body);
+// One line of a session file's bytes as text, as read_session_file gives it.
+std::u16string session_line(std::string_view line, SessionEncoding encoding);
+// Whether a line of a session file and a line printed, the same bytes, are
+// the same once decoded, neither escaped nor a pattern: printable ASCII that
+// does not end in ")" (as every pattern mark does), in a file that holds
+// ASCII as it is.
+bool is_plain_line(std::string_view line, SessionEncoding encoding);
 // The same for a replay, which looks at prompt lines alone: the lines that
 // start with ">" are read whole, the others may be left empty, undecoded
 // (a UTF-16 file is read whole).
@@ -63,3 +75,6 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 Lines output_lines(std::string_view console_bytes);
 // One printed line, without its line end, as output_lines gives it.
 std::u16string output_line(std::u16string_view printed);
+// The same, from the line's bytes (as FileLines with the default format
+// splits what was printed).
+std::u16string printed_line(std::string_view bytes);

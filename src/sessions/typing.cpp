@@ -71,9 +71,13 @@ void Typing::record_failed(const std::string& why) {
 }
 
 bool Typing::replay(const std::filesystem::path& path) {
-  SessionFile session;
-  if (!read_session_prompts(path, session)) return false;
-  replay_.emplace(std::move(session.lines));
+  SessionFormat format;
+  std::size_t body = 0;
+  if (!scan_session_file(path, format, body)) return false;
+  const SessionEncoding encoding = format.encoding;
+  replay_.emplace(
+      FileLines(path, format, body),
+      [encoding](std::string_view line) { return session_line(line, encoding); }, body);
   watch_output();
   return true;
 }

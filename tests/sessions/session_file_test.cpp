@@ -160,4 +160,75 @@ TEST(SessionFile, OutputLinesEscapeWhatIsNoText) {
   EXPECT_EQ(output_line(u"日本"), u"日本");
 }
 
+// A check reads the output a block at a time: its lines must be those of
+// the whole, wherever a line or its CR LF falls across blocks.
+TEST(SessionFile, PrintedLinesReadByBlocksAsInTheWhole) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "out";
+  const std::string line_across(70000, 'x');  // longer than a block
+  const std::string texts[] = {
+      "",
+      "no end",
+      "a\r\nb\n\n\rc\r",
+      std::string(65535, 'a') + "\r\nb\r\n",  // the CR last in a block, its LF first in the next
+      std::string(65536, 'a') + "\nb",
+      "short\n" + line_across + "\r\n" + line_across + "\n" + std::string(200000, 'y') + "\r",
+      "\x1b[0m\n\xE6\x97\xA5\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    ASSERT_TRUE(write_file_atomically(file, text));
+    FileLines printed(file, SessionFormat());
+    Lines lines;
+    std::string_view line;
+    while (printed.next(line)) lines.push_back(printed_line(line));
+    EXPECT_EQ(lines, output_lines(text));
+  }
+  std::string_view line;
+  FileLines missing(scratch.path() / "none", SessionFormat());
+  EXPECT_FALSE(missing.next(line));
+}
+
+// A check and a replay find a file's format a block at a time: it must be
+// the one a whole read finds, wherever in the file what decides it stands.
+TEST(SessionFile, FormatScannedAsInAWholeRead) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.ok());
+  const fs::path file = scratch.path() / "s.txt";
+  const std::string bom = "\xEF\xBB\xBF", far(70000, 'a');
+  const std::string texts[] = {
+      "",
+      "no end",
+      ">get a\r\nb\n",
+      bom + ">get a\nb\n",                               // UTF-8 by its mark alone
+      far + "\n>get \xE6\x97\xA5\r\n",                   // UTF-8 seen late
+      far + "\n>get \xE6\x97\xA5\n\xE6\n",               // then not UTF-8
+      ">get \x93\xFA\r\n\x93\xFA\n",                     // code page 932
+      far + "\r\n" + far + "\n",                         // the first line end far off
+      std::string("\xFF\xFE>\0a\0\r\0\n\0b\0\n\0", 14),  // UTF-16
+      std::string("\0>\0a\0\n", 6),                      // UTF-16, no mark
+      std::string(8192, 'a').replace(1, 1, std::string("\0", 1)) + "\r\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    ASSERT_TRUE(write_file_atomically(file, text));
+    SessionFile whole;
+    ASSERT_TRUE(read_session_file(file, whole));
+    SessionFormat format;
+    std::size_t body = 99;
+    ASSERT_TRUE(scan_session_file(file, format, body));
+    EXPECT_EQ(format.encoding, whole.format.encoding);
+    EXPECT_EQ(format.bom, whole.format.bom);
+    EXPECT_EQ(format.crlf, whole.format.crlf);
+    EXPECT_EQ(body, !format.bom ? 0 : format.encoding == SessionEncoding::utf8 ? 3 : 2);
+    // Its lines, read a block at a time from there, are those of the whole.
+    FileLines lines(file, format, body);
+    Lines read;
+    std::string_view line;
+    while (lines.next(line)) read.push_back(session_line(line, format.encoding));
+    EXPECT_EQ(read, whole.lines);
+  }
+}
+
 }  // namespace
