@@ -184,24 +184,16 @@ AnswerNote note_on(const ParsedResponse& response, Row row, Charset charset) {
 
 void HeaderViews::emplace(std::string_view name, std::string_view text) {
   entries.emplace_back(name, text);
-  switch (name.size()) {
-    case 4:
-      if (name == "head") keep_first(head, text);
-      break;
-    case 5:
-      if (name == "Value") keep_first(value, text);
-      break;
-    case 7:
-      if (name == "Charset") keep_first(charset, text);
-      break;
-    case 10:
-      if (name == "ErrorLevel") keep_first(error_level, text);
-      break;
-    case 16:
-      if (name == "ErrorDescription") keep_first(error_description, text);
-      break;
-    default:
-      break;
+  if (name == "head") {
+    keep_first(head, text);
+  } else if (name == "Value") {
+    keep_first(value, text);
+  } else if (name == "Charset") {
+    keep_first(charset, text);
+  } else if (name == "ErrorLevel") {
+    keep_first(error_level, text);
+  } else if (name == "ErrorDescription") {
+    keep_first(error_description, text);
   }
 }
 
