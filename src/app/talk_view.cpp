@@ -16,10 +16,6 @@ namespace {
 // so that two events that raise each other end.
 constexpr int kDeepestFollow = 3;
 
-bool starts_with(std::u16string_view text, std::u16string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
 const ViewWords& view_words() {
   static const ViewWords words{message(Message::view_raises), message(Message::view_notifies),
                                message(Message::view_embeds), message(Message::view_quits),

@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "text/text.h"
+
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
 
 std::string common_prefix(const std::vector<std::string>& names) {
   std::string prefix = names.front();

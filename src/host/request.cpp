@@ -156,10 +156,6 @@ bool is_reserved(std::u16string_view name) {
   return lower == u"charset" || lower == u"id" || lower.rfind(u"reference", 0) == 0;
 }
 
-bool ends_with(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // A request as a file may hold it: LF line ends, or no empty line at its end.
 std::string framed(std::string_view text) {
   std::string out;

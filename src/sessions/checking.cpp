@@ -32,11 +32,6 @@ struct Checked {
   bool unwritten = false;  // --update could not rewrite it
 };
 
-bool ends_with(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() &&
-         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // In a folder, the session files are the ".txt" files, less hidden ones
 // (".gitkeep", ".#a.txt"), editor backups ("a.txt~" has another suffix
 // anyway) and READMEs.

@@ -11,10 +11,6 @@ namespace {
 constexpr std::u16string_view kRegexMark = u" (re)";
 constexpr std::u16string_view kGlobMark = u" (glob)";
 
-bool ends_with(std::u16string_view s, std::u16string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 // std::wregex works on wchar_t: UTF-16 units on Windows, code points elsewhere.
 std::wstring wide_string(std::u16string_view text) {
   std::wstring wide;
@@ -182,10 +178,6 @@ std::u16string literal_suffix(std::u16string_view s) {
   if (last == std::u16string_view::npos) return std::u16string(s);
   if (s[last] == u'\\') return {};
   return std::u16string(s.substr(last + 1));
-}
-
-bool starts_with(std::u16string_view s, std::u16string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
 }
 
 }  // namespace

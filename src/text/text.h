@@ -64,6 +64,20 @@ constexpr Char ascii_lower(Char c) {
 }
 std::u16string ascii_lower(std::u16string_view text);
 
+// Whether `text` begins or ends with `part`, in bytes or in UTF-16.
+inline bool starts_with(std::string_view text, std::string_view part) {
+  return text.substr(0, part.size()) == part;
+}
+inline bool starts_with(std::u16string_view text, std::u16string_view part) {
+  return text.substr(0, part.size()) == part;
+}
+inline bool ends_with(std::string_view text, std::string_view part) {
+  return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
+}
+inline bool ends_with(std::u16string_view text, std::u16string_view part) {
+  return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
+}
+
 // Equal but for the letter case of ASCII letters.
 bool equals_ignoring_case(std::string_view a, std::string_view b);
 bool ends_with_ignoring_case(std::string_view text, std::string_view end);
