@@ -23,3 +23,10 @@ struct FileStamp {
 // and folders) have been met: the list then stops there.
 bool list_files(const std::filesystem::path& folder, std::size_t most,
                 std::vector<FileStamp>& files);
+
+// What differs between the systems: the entries of the one folder `below`
+// (a path under `folder`), its files appended to `files` and its folders to
+// `folders`, each spending one of `left`; false once there are none left.
+bool list_folder(const std::filesystem::path& folder, const std::filesystem::path& below,
+                 std::size_t& left, std::vector<FileStamp>& files,
+                 std::vector<std::filesystem::path>& folders);
