@@ -441,17 +441,13 @@ constexpr Command kCommands[] = {
      u"■get (イベントID) (Reference0) (Reference1) ...\n"
      u"　SHIORIにGETリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
-     u"　ダブルクォートで囲んだ文字列が使えます。\n"
-     u"　$'a\\x01b' のように $'…' で囲むと \\xHH \\uHHHH \\t \\\\ \\' が使えます\n"
-     u"　(空白は \\x20。CR・LF・ゼロは送れません)。",
+     u"　ダブルクォートで囲んだ文字列が使えます。",
      get_command, Message::usage_get},
     {u"notify", 2,
      u"■notify (イベントID) (Reference0) (Reference1) ...\n"
      u"　SHIORIにNOTIFYリクエストを送ります。\n"
      u"　Referenceに空白を含む値を指定したい時は\n"
-     u"　ダブルクォートで囲んだ文字列が使えます。\n"
-     u"　$'a\\x01b' のように $'…' で囲むと \\xHH \\uHHHH \\t \\\\ \\' が使えます\n"
-     u"　(空白は \\x20。CR・LF・ゼロは送れません)。",
+     u"　ダブルクォートで囲んだ文字列が使えます。",
      notify_command, Message::usage_notify},
     {u"help", 1,
      u"■help\n"
@@ -508,6 +504,13 @@ constexpr Command kCommands[] = {
      u"　\\![raise]・\\![notify]・\\![embed]の指すイベントを送ります(on)。",
      follow_command},
 };
+
+// The $'…' References are palvane's own words, so they have an entry of
+// their own after the commands rather than lines in get's and notify's.
+constexpr char16_t kEscapesHelp[] =
+    u"■$'…' (Referenceの書き方)\n"
+    u"　getとnotifyのReferenceを $'a\\x01b' のように $'…' で囲むと\n"
+    u"　\\xHH \\uHHHH \\t \\\\ \\' が使えます(空白は \\x20。CR・LF・ゼロは送れません)。";
 
 bool is_command(std::u16string_view word) {
   return std::any_of(std::begin(kCommands), std::end(kCommands),
@@ -633,6 +636,7 @@ void cmdHelp() {
   terminal().flush();
   if (g_help_pause) Sleep(500);
   for (const Command& command : kCommands) print_line(command.help);
+  print_line(kEscapesHelp);
 }
 
 void set_help_pause(bool on) { g_help_pause = on; }
