@@ -118,6 +118,14 @@ void CallLog::answered(const ShioriExchange& exchange) {
   added();
 }
 
+void CallLog::note(std::u16string_view text) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  append_time_of_day(buffer_);
+  append_utf8(text, buffer_);
+  buffer_ += '\n';
+  added();
+}
+
 void CallLog::added() {
   if (buffer_.size() >= kBlock) write_locked();
 }

@@ -30,6 +30,9 @@ class CallLog final : public CallRecorder {
   // Writes out what waits; false once a write failed (the user was told,
   // and the log stopped).
   bool write_out();
+  // A line of palvane's own between the calls, headed by the time of day.
+  void note(std::u16string_view text);
+  const std::filesystem::path& path() const { return path_; }
 
   void calling(const ModuleCall& call, std::string_view bytes) override;
   void returned(const ModuleCall& call, BOOL result, long long microseconds) override;

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "app/call_log.h"
 #include "app/explain.h"
 #include "app/restart.h"
 #include "app/tally.h"
@@ -60,32 +61,60 @@ Next load_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
-// A module that stayed in memory would answer from its old build: palvane
-// starts anew instead, where it can.
-void restart_for_new_build(Prompt& prompt) {
+// The command line of a palvane that goes on with this run: its switches,
+// headers and call log as they are now, and `then`, the line to run once
+// the module is loaded, if any.
+std::vector<std::string> arguments_going_on(const Prompt& prompt, const std::u16string* then) {
+  std::vector<std::string> args{prompt.program};
+  if (trace_enabled()) args.emplace_back("--trace");
+  if (prompt.talk.view) args.emplace_back("--view");
+  if (prompt.watch.on()) args.emplace_back("--watch");
+  for (const RequestHeader& header : prompt.host.headers()) {
+    args.emplace_back("--header");
+    args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
+  }
+  if (prompt.log != nullptr) {
+    args.emplace_back("--log");
+    args.push_back(prompt.log->path().string());
+  }
+  if (then != nullptr) {
+    args.emplace_back("--type");
+    args.push_back(utf16_to_file_name(then->c_str()));
+  }
+  args.emplace_back("--");
+  args.push_back(prompt.current_module);
+  return args;
+}
+
+// The file holds a new build, but the old one stayed in memory and would
+// answer: palvane starts anew instead, going on with the run, where it can
+// (at a terminal, and not from inside a script, whose other lines would be
+// lost).
+void restart_for_new_build(Prompt& prompt, const std::u16string* then) {
   const std::u16string name = quoted_name(prompt.host.module_path());
-  if (!prompt.program.empty()) {
+  if (!prompt.program.empty() && prompt.source_depth == 0) {
     tell_user(message(Message::restarting, {name}));
-    std::vector<std::string> args{prompt.program};
-    if (trace_enabled()) args.emplace_back("--trace");
-    if (prompt.talk.view) args.emplace_back("--view");
-    if (prompt.watch.on()) args.emplace_back("--watch");
-    for (const RequestHeader& header : prompt.host.headers()) {
-      args.emplace_back("--header");
-      args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
+    const std::vector<std::string> args = arguments_going_on(prompt, then);
+    if (prompt.log != nullptr) {
+      prompt.log->note(u"palvane starts anew: the module's file holds a new build");
+      prompt.log->write_out();
     }
-    args.emplace_back("--");
-    args.push_back(prompt.current_module);
     terminal().flush();
     start_anew(args);  // returns only when it could not
   }
   tell_user(message(Message::restart_by_hand, {name}));
 }
 
-Next reload_command(Prompt& prompt, Tokens&) {
+// reload, and a watch's reload before the line `then`: in place, unless the
+// old build stayed in memory and its file now holds a new one.
+void reload(Prompt& prompt, const std::u16string* then) {
   unload_if_loaded(prompt);
-  if (prompt.host.module_stayed()) restart_for_new_build(prompt);
+  if (prompt.host.runs_old_build()) restart_for_new_build(prompt, then);
   cmdShioriLoad(prompt, prompt.current_module);
+}
+
+Next reload_command(Prompt& prompt, Tokens&) {
+  reload(prompt, nullptr);
   return Next::prompt;
 }
 
@@ -305,17 +334,16 @@ void settle_watch(Prompt& prompt) {
   prompt.watch.set(false);
 }
 
-// Before a line that sends a request: a file changed since the module last
+// Before `line`, which sends a request: a file changed since the module last
 // ran reloads it, as `reload` does.
-void reload_if_changed(Prompt& prompt) {
+void reload_if_changed(Prompt& prompt, const std::u16string& line) {
   const std::optional<FolderChange> change = prompt.watch.changed();
   if (!change) return;
   const std::u16string file = quoted_path(change->file);
   tell_user(change->others == 0 ? message(Message::watch_changed, {file})
                                 : message(Message::watch_changed_more,
                                           {file, decimal(static_cast<long long>(change->others))}));
-  Tokens none;
-  reload_command(prompt, none);
+  reload(prompt, &line);
   settle_watch(prompt);
 }
 
@@ -574,6 +602,8 @@ Next dispatch(Prompt& prompt, Tokens& tokens) {
 }
 
 Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
+  // Kept for a watch's reload that starts palvane anew, to run there.
+  const std::u16string typed = prompt.watch.on() ? line : std::u16string();
   try {
     str_split(std::move(line), kDelimiter, tokens);
     // The tokens hold the text now; a long line's storage goes back.
@@ -586,7 +616,7 @@ Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
   }
   // A request reaches the module as the files now are; what the module
   // itself writes meanwhile does not count as a change.
-  if (prompt.watch.on() && sends_request(tokens)) reload_if_changed(prompt);
+  if (prompt.watch.on() && sends_request(tokens)) reload_if_changed(prompt, typed);
   const unsigned long calls = prompt.host.module_calls();
   const Next next = dispatch(prompt, tokens);
   if (prompt.watch.on() && prompt.host.module_calls() != calls) settle_watch(prompt);

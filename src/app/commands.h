@@ -16,6 +16,7 @@
 
 using Tokens = std::vector<std::u16string>;
 class AnswerTally;
+class CallLog;
 
 // The one module host, announcing itself as "palvane".
 extern CShiori shiori;
@@ -43,6 +44,8 @@ struct Prompt {
   TalkState talk;
   // watch on: the module's folder as the module last left it.
   FolderWatch watch{};
+  // --log: the call log, which a palvane started anew goes on appending to.
+  CallLog* log = nullptr;
 };
 
 enum class Next { prompt, exit };

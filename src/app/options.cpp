@@ -156,6 +156,13 @@ const std::vector<OptionRow>& option_table() {
        [](Options& o, const Argument& v) { return take_file(o.replay, v); }},
       {"--log", nullptr, With::refused, nullptr,
        [](Options& o, const Argument& v) { return take_file(o.log, v); }},
+      // Not in the usage: how a palvane started anew runs the line that
+      // reloaded the module.
+      {"--type", nullptr, With::refused, nullptr,
+       [](Options& o, const Argument& v) {
+         o.type_first = argument_text(v);
+         return true;
+       }},
       {"--check", nullptr, With::own, &Options::check, nullptr},
       {"--update", nullptr, With::own, &Options::update, nullptr},
       {"--junit", nullptr, With::own, nullptr,
@@ -214,7 +221,8 @@ std::u16string usage_problem(const Options& options) {
   if (options.in_place && options.jobs > 1) {
     return message(Message::jobs_in_place);
   }
-  if (options.check && (options.record || options.replay)) {
+  // --type is a session's line, as a replay's are.
+  if (options.check && (options.record || options.replay || options.type_first)) {
     return message(Message::check_with_record);
   }
   if (options.check && options.log) {

@@ -39,7 +39,9 @@ struct Options {
   std::optional<std::filesystem::path> record;  // --record FILE
   std::optional<std::filesystem::path> replay;  // --replay FILE
   std::optional<std::filesystem::path> log;     // --log FILE: the call log
-  bool check = false;                           // --check: the arguments are session files
+  // --type LINE: typed at the first prompt, by a palvane that starts anew.
+  std::optional<std::u16string> type_first;
+  bool check = false;  // --check: the arguments are session files
   std::vector<std::filesystem::path> files;
   bool update = false;                         // --update
   bool in_place = false;                       // --in-place

@@ -130,7 +130,15 @@ int run_palvane(const std::vector<Argument>& args) {
     prompt.program = args[0].bytes;
   // The console layer already speaks the user's encoding: no locale switch.
   set_trace(shiori, options.trace);
-  if (options.log) shiori.set_recorder(&log);
+  if (options.log) {
+    shiori.set_recorder(&log);
+    prompt.log = &log;
+  }
+  std::vector<std::filesystem::path> own_files;
+  if (options.log) own_files.push_back(*options.log);
+  if (options.record) own_files.push_back(*options.record);
+  prompt.watch.ignore(own_files);
+  if (options.type_first) typing.type_first(*options.type_first);
   prompt.talk.view = options.view;
   prompt.talk.cast = descriptor_cast();
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);

@@ -27,6 +27,9 @@ class FolderWatch {
   explicit FolderWatch(std::size_t most = kMostWatched) : most_(most) {}
   bool on() const { return on_; }
   void set(bool on);
+  // palvane's own files (the call log, a recording), which are never a change
+  // of the module's folder, wherever they are.
+  void ignore(const std::vector<std::filesystem::path>& own_files);
 
   // The files of `folder` now become what later looks compare with; false
   // when it holds more entries than are watched, and nothing is kept.
@@ -44,5 +47,9 @@ class FolderWatch {
   std::size_t most_;
   bool on_ = false;
   std::filesystem::path folder_;
-  std::optional<std::vector<FileStamp>> files_;  // sorted by name
+  std::optional<std::vector<FileStamp>> files_;   // sorted by name
+  std::vector<std::filesystem::path> own_files_;  // absolute
+  std::vector<std::filesystem::path> own_names_;  // those in the folder taken, from it
+  // The folder's files as compared: sorted, backups and palvane's own left out.
+  bool files_of(std::vector<FileStamp>& files) const;
 };

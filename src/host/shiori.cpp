@@ -132,6 +132,11 @@ bool CShiori::attach(const char* filename, std::string directory) {
   }
   path_ = absolute ? std::string(filename) : directory + filename;
 
+  // A library still in memory from an earlier load runs that load's build.
+  if (path_ != build_path_ || GetModuleHandleA(path_.c_str()) == nullptr) {
+    build_path_ = path_;
+    build_ = build_of(path_);
+  }
   ++calls_;  // the library's own start-up code runs here
   module_ = LoadLibraryA(path_.c_str());
   if (module_ == nullptr) {
@@ -183,6 +188,11 @@ bool CShiori::unload() {
   fn_load_ = nullptr;
   fn_unload_ = nullptr;
   return true;
+}
+
+bool CShiori::runs_old_build() {
+  Lock lock(mutex_);
+  return stayed_ && module_ == nullptr && path_ == build_path_ && build_of(path_) != build_;
 }
 
 void CShiori::close_gate() { gate_closed_ = true; }

@@ -16,6 +16,7 @@
 #include "host/answer.h"
 #include "host/global_block.h"
 #include "host/load_diagnosis.h"
+#include "host/module_build.h"
 #include "platform/platform.h"
 
 // The module's exports: C calling convention, lengths as a C long.
@@ -110,6 +111,9 @@ class CShiori {
   // Linux, a DLL that pinned itself). Loading it again then runs the same
   // build, its static data as it was.
   bool module_stayed() const { return stayed_; }
+  // Whether loading that module again would run an older build than its file
+  // now holds: it stayed in memory, and the file was rebuilt since.
+  bool runs_old_build();
   // Whether an unload is under way, on whichever thread: read without the
   // lock, so that a control event can tell it from a stuck request.
   bool unload_running() const { return unload_running_; }
@@ -204,6 +208,9 @@ class CShiori {
   std::atomic<bool> unload_running_{false};
   std::atomic<unsigned long> calls_{0};
   bool stayed_ = false;
+  // The file of the build loaded last, and which build it was then.
+  std::string build_path_;
+  ModuleBuild build_;
 
   bool failed_ = false;
   bool loaded_ = false;

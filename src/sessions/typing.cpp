@@ -83,6 +83,12 @@ bool Typing::replay(const std::filesystem::path& path) {
 }
 
 bool Typing::next(std::u16string& line) {
+  if (first_) {
+    line = std::move(*first_);
+    first_.reset();
+    print_line(line);
+    return true;
+  }
   if (replay_) {
     const bool typed = replay_->next(lines_printed_, line);
     print_line(typed ? line : u"");

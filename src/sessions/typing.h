@@ -44,6 +44,9 @@ class Typing {
 
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);
+  // `line` comes first, shown after its prompt as if typed: the line a
+  // palvane started anew was about to run.
+  void type_first(std::u16string line) { first_ = std::move(line); }
 
  private:
   void watch_output();
@@ -60,4 +63,5 @@ class Typing {
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;
+  std::optional<std::u16string> first_;
 };

@@ -8,7 +8,8 @@ file name after "load" and a choice's number after "choose". The history goes
 under XDG_STATE_HOME, not beside the module, and the next run recalls it. The
 view of a talk is in colour at a terminal, and not with NO_COLOR. A module that stays in memory after
 unload, rebuilt and reloaded, runs its new build: palvane starts anew, with
-the headers set.
+the headers set; rebuilt under a watch, the new palvane runs the line that
+noticed it, and goes on with the trace, the watch and the call log.
 """
 import argparse
 import os
@@ -174,6 +175,38 @@ def main():
         s.type_line("get count")
         check("its static data starts afresh", s.screen.endswith(b"seen 5\r\n>"), s.screen[-40:])
         s.finish()
+
+        # Rebuilt under a watch: the line that noticed it runs in the new
+        # palvane, which goes on with the run: trace and watch on, the call
+        # log appended to, with the unload and the restart in it.
+        shutil.copy(os.path.join(opts.fixtures, "unique_1.so"), module + ".new")
+        os.replace(module + ".new", module)
+        s = Session(os.path.abspath(opts.program), rebuilt, env, ["--watch", "--log", "calls.log"])
+        s.wait_prompt()
+        s.type_line("trace on")
+        shutil.copy(os.path.join(opts.fixtures, "unique_2.so"), module + ".new")
+        os.replace(module + ".new", module)
+        before = len(s.screen)
+        s.type_line("get count")
+        after = s.screen[before:]
+        check("the watch starts palvane anew", b"starting palvane anew" in after, after)
+        ran = after.split(b"version: 2\r\n")[-1]
+        check("the line runs in the new palvane, traced",
+              b">get count\r\n" in ran and b"> ID: count" in ran and b"seen 5\r\n" in ran, after)
+        shutil.copy(os.path.join(opts.fixtures, "unique_1.so"), module + ".new")
+        os.replace(module + ".new", module)
+        before = len(s.screen)
+        s.type_line("get count")
+        check("the new palvane watches too", b"version: 1\r\n" in s.screen[before:],
+              s.screen[before:])
+        s.finish()
+        with open(os.path.join(rebuilt, "calls.log"), "rb") as f:
+            calls = f.read()
+        restart = calls.find(b"palvane starts anew")
+        check("the log goes on across the restart, the unload before it",
+              calls.count(b"palvane starts anew") == 2 and
+              calls.rfind(b" unload\n", 0, restart) != -1 and
+              calls.find(b" load ", restart) != -1, calls[-600:])
 
     if failures:
         print("FAIL:\n" + "\n".join(failures))

@@ -1,5 +1,6 @@
-# a module that stays in memory after unload (a C++ unique symbol on Linux, a pinned DLL on Windows): unload says so and how to avoid it, and its static data goes on counting; with input that is no terminal, reload cannot start palvane anew and says to; a crash in its exit-time code at the end is named (POSIX)
+# a module that stays in memory after unload (a C++ unique symbol on Linux, a pinned DLL on Windows): unload says so and how to avoid it, and its static data goes on counting; its file rebuilt, reload with input that is no terminal cannot start palvane anew and says to, running the old build; a crash in its exit-time code at the end is named (POSIX)
 @module unique_1 shiori.dll
+@module unique_2 rebuilt.dll
 @posix @status -11
 # Windows passes over a crash in a DLL's exit-time code while the process ends: it ends as
 # it would have, and there is nothing to name
@@ -15,13 +16,14 @@
 @windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
 @posix palvane: the module crashed in its exit-time code (static destructors), run as palvane ended: SIGSEGV (invalid memory access)
 @end
+@when seen 5\n> :: type unload
+@when 破棄しました *\n> :: copy rebuilt.dll shiori.dll
+@when 破棄しました *\n> :: type reload
+@when 読み込みました *\n> :: type get count
+@when seen 10\n> :: type get crash_at_exit
+@when seen 11\n> :: type exit
 @input
 get count
-unload
-reload
-get count
-get crash_at_exit
-exit
 @output
 * palvane ver 1.0 *
 shiori: shiori.dll
