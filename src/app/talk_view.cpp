@@ -15,6 +15,8 @@ namespace {
 // Raised events whose talk raises more are followed this many levels deep,
 // so that two events that raise each other end.
 constexpr int kDeepestFollow = 3;
+// And at most this many requests follow one line, however wide the talk.
+constexpr std::size_t kMostFollowed = 100;
 
 const ViewWords& view_words() {
   static const ViewWords words{message(Message::view_raises), message(Message::view_notifies),
@@ -47,6 +49,27 @@ Answer ask(CShiori& host, bool get, const std::u16string& id,
   return answer;
 }
 
+// Whether one more request may follow the line; the others are counted.
+bool may_follow(TalkState& state) {
+  if (state.followed < kMostFollowed) {
+    ++state.followed;
+    return true;
+  }
+  ++state.unfollowed;
+  return false;
+}
+
+// `run`, as one line that requests may follow; the requests it could not
+// send are told once, at its end.
+template <typename Run>
+void as_one_line(TalkState& state, Run run) {
+  state.followed = state.unfollowed = 0;
+  run();
+  if (state.unfollowed > 0)
+    tell_user(
+        message(Message::follow_too_many, {decimal(state.unfollowed), decimal(kMostFollowed)}));
+}
+
 // What the baseware does with an answer to nothing: asks the next event.
 bool answers_nothing(const Answer& answer) { return !answer.has_value || answer.text.empty(); }
 
@@ -61,7 +84,9 @@ void send_and_follow(CShiori& host, TalkState& talk, bool get, const std::u16str
 }
 
 // The script the baseware would play: OnTranslate's Value in its place, when it answers.
-std::u16string translated(CShiori& host, const std::u16string& script, const Asked& asked) {
+std::u16string translated(CShiori& host, TalkState& state, const std::u16string& script,
+                          const Asked& asked) {
+  if (!may_follow(state)) return script;
   std::u16string joined;
   for (std::size_t i = 0; i < asked.references.size(); ++i) {
     if (i > 0) joined += u'\x01';
@@ -75,7 +100,7 @@ std::u16string translated(CShiori& host, const std::u16string& script, const Ask
 
 // Each \![embed] in its place: the event's Value, read as talk, its own
 // embeds resolved too, up to the deepest level.
-void embed(CShiori& host, Talk& talk, int depth) {
+void embed(CShiori& host, TalkState& state, Talk& talk, int depth) {
   std::vector<Piece> pieces;
   for (Piece& piece : talk.pieces) {
     if (piece.kind != PieceKind::event || piece.text != u"embed") {
@@ -90,11 +115,15 @@ void embed(CShiori& host, Talk& talk, int depth) {
       pieces.push_back(std::move(piece));
       continue;
     }
+    if (!may_follow(state)) {
+      pieces.push_back(std::move(piece));
+      continue;
+    }
     tell_user(message(Message::follow_sends, {u"\\![embed]", sent}));
     const Answer answer = ask(host, true, id, references);
     if (!answer.has_value) continue;
     Talk inner = read_talk(answer.text);
-    embed(host, inner, depth + 1);
+    embed(host, state, inner, depth + 1);
     for (Piece& part : inner.pieces) pieces.push_back(std::move(part));
   }
   talk.pieces = std::move(pieces);
@@ -120,6 +149,7 @@ void raise_events(CShiori& host, TalkState& state, const Talk& talk, int depth) 
       tell_user(message(Message::follow_too_deep, {tag, sent, decimal(kDeepestFollow)}));
       continue;
     }
+    if (!may_follow(state)) continue;
     tell_user(message(Message::follow_sends, {tag, sent}));
     send_and_follow(host, state, get, id, std::move(references), depth + 1);
   }
@@ -135,25 +165,15 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
     return state.picks.clear();
   std::u16string translation;
   if (played && asked.source == Source::get && asked.id != u"OnTranslate")
-    translation = translated(host, answer.text, asked);
+    translation = translated(host, state, answer.text, asked);
   Talk talk = read_talk(translation.empty() ? answer.text : translation);
-  if (played) embed(host, talk, 0);
+  if (played) embed(host, state, talk, 0);
   if (state.view) show(state, talk);
   state.picks = picks_of(talk);
   if (played) raise_events(host, state, talk, depth);
 }
 
-}  // namespace
-
-void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked) {
-  if (answer.ascii.empty()) return after(host, talk, answer, asked, 0);
-  // A Value of 64 KiB or more is read as talk only when it is to be shown or
-  // followed: kept as it came otherwise, its choices are not kept either.
-  if (!talk.view && !talk.follow) return talk.picks.clear();
-  after(host, talk, with_text(answer), asked, 0);
-}
-
-void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
+void choose_pick(CShiori& host, TalkState& talk, std::u16string_view number) {
   const std::size_t n = count_in(number, talk.picks.size());
   if (n == 0) {
     if (talk.picks.empty()) return tell_user(message(Message::choose_nothing, {number}));
@@ -184,6 +204,20 @@ void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
   const std::u16string plain = pick.anchor ? u"OnAnchorSelect" : u"OnChoiceSelect";
   tell_user(message(Message::choose_sends, {number, request_text(true, plain, {pick.id})}));
   send_and_follow(host, talk, true, plain, {pick.id}, 0);
+}
+
+}  // namespace
+
+void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked) {
+  if (answer.ascii.empty()) return as_one_line(talk, [&] { after(host, talk, answer, asked, 0); });
+  // A Value of 64 KiB or more is read as talk only when it is to be shown or
+  // followed: kept as it came otherwise, its choices are not kept either.
+  if (!talk.view && !talk.follow) return talk.picks.clear();
+  as_one_line(talk, [&] { after(host, talk, with_text(answer), asked, 0); });
+}
+
+void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
+  as_one_line(talk, [&] { choose_pick(host, talk, number); });
 }
 
 std::vector<std::u16string> choice_numbers(const TalkState& talk) {

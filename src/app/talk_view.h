@@ -15,6 +15,9 @@ struct TalkState {
   bool follow = false;
   Cast cast;                // the names descript.txt gives
   std::vector<Pick> picks;  // of the last talk with a Value
+  // Requests that followed the line being run, and those that could not.
+  std::size_t followed = 0;
+  std::size_t unfollowed = 0;
 };
 
 // Where an answer came from: what follows it depends on that.

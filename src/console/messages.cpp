@@ -464,6 +464,9 @@ constexpr Text kTexts[] = {
      u"levels deep at most",
      u"palvane: follow: {0}: {1} は送りません。イベントから発生したイベントをたどるのは {2} 段まで"
      u"です"},
+    {Message::follow_too_many,
+     u"palvane: follow: {0} more request(s) not sent: at most {1} follow one line",
+     u"palvane: follow: ほかの {0} 件のリクエストは送りません（1 行のあとに送るのは {1} 件まで）"},
     {Message::view_raises, u"raises {0}", u"{0} を発生"},
     {Message::view_notifies, u"notifies {0}", u"{0} を通知"},
     {Message::view_embeds, u"embeds {0}", u"{0} を埋め込み"},

@@ -149,6 +149,7 @@ enum class Message {
   follow_sends,    // {0} the tag, {1} what is sent
   follow_translated,
   follow_too_deep,  // {0} the tag, {1} what is not sent, {2} the deepest level
+  follow_too_many,  // {0} how many were not sent, {1} the most that follow a line
   view_raises,      // {0} the event and its references
   view_notifies,    // {0} the event and its references
   view_embeds,      // {0} the event and its references

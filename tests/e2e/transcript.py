@@ -58,6 +58,7 @@ A case file holds directives, each on a line of its own starting with "@":
   @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
                          as the output is, or as UTF-8 with LF line ends (masks apply)
   @include NAME          the lines of file NAME (beside the case, such as parts/help.txt)
+  @repeat N LINE         LINE, N times
                          in its place, wherever it stands
   @input                 the lines typed, up to "@output"
   @output                everything after it is the expected output, exactly
@@ -140,6 +141,9 @@ class Case:
         for line in lines:
             if line.startswith("@include "):
                 out += Case._lines(os.path.join(os.path.dirname(path), line[len("@include "):]))
+            elif line.startswith("@repeat "):
+                count, _, text = line[len("@repeat "):].partition(" ")
+                out += [text] * int(count)
             else:
                 out.append(line)
         return out
