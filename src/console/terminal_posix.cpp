@@ -234,6 +234,9 @@ void prepare_standard_streams() {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
   }
   signal(SIGPIPE, SIG_IGN);
+  // A full quota (ulimit -f) is a failed write, told and handled as any
+  // other, not an end before the module's unload.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void Terminal::write_prepared(std::string_view prepared, const char* ascii) {

@@ -35,15 +35,16 @@ A case file holds directives, each on a line of its own starting with "@":
                          changed under it. With any step, input stays open until
                          a close-stdin step or the end of the run
   @start HOW             starts the program with "stdout-closed" (descriptor 1 closed),
-                         "nonblocking" (stdin and stdout left non-blocking) or "merged"
+                         "nonblocking" (stdin and stdout left non-blocking), "merged"
                          (stderr into the pipe of stdout, as 2>&1 does: @output then holds
-                         both, in the order they came)
+                         both, in the order they came) or "stdout-file" (stdout into the
+                         file stdout.txt, which @after reads; @output is then empty)
   @big-line MIB          types a line of MIB MiB of "x" before the @input lines
   @big-file-line NAME MIB  adds a line of MIB MiB of "x" to file NAME (after its @file lines)
   @limit-memory MIB      runs the program with its address space limited to MIB MiB
                          (skipped in a sanitizer build, which needs more to start)
-  @limit-file-size BYTES runs the program with files limited to BYTES bytes and SIGXFSZ
-                         ignored, so that a longer write fails as on a full disk
+  @limit-file-size BYTES runs the program with files limited to BYTES bytes, as
+                         "ulimit -f" does (SIGXFSZ as the shell leaves it)
   @status N              the exit status expected (default 0; -N for death by signal N)
   @stderr                the lines up to "@end" are what is expected on stderr
                          (without it, any stderr output fails the case)
@@ -279,8 +280,13 @@ def start_hook(how, memory_limit, file_size_limit):
         for fd in (0, 1):
             fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
 
+    def stdout_file():
+        file = os.open("stdout.txt", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        os.dup2(file, 1)
+        os.close(file)
+
     hook = {None: None, "merged": None, "stdout-closed": stdout_closed,
-            "nonblocking": nonblocking}[how]
+            "nonblocking": nonblocking, "stdout-file": stdout_file}[how]
     if memory_limit is None and file_size_limit is None:
         return hook
 
@@ -289,7 +295,6 @@ def start_hook(how, memory_limit, file_size_limit):
             resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
         if file_size_limit is not None:
             resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         if hook:
             hook()
 
