@@ -160,7 +160,9 @@ bool read_escapes(Tokens& references) {
 
 // The answer's line, a large ASCII Value a block at a time.
 void print_answer(const Answer& answer) {
-  if (answer.ascii.empty()) return print_line(answer.text);
+  if (answer.ascii.empty()) return print_outside_line(answer.text);
+  // At a terminal, its controls are escaped as any Value's.
+  if (terminal().at_terminal()) return print_outside_line(answer_text(answer));
   terminal().write_ascii_line(answer.ascii);
 }
 
@@ -646,7 +648,7 @@ void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
     stop_if_ending();
     const std::u16string id = sjis_to_utf16(probe);
     if (answer.text != kAnswer204 && answer.text != kAnswer400)
-      print_line(id + kProbeSeparator + answer.text);
+      print_outside_line(id + kProbeSeparator + answer.text);
     explain_answer(answer.note, id);
   }
   print_line(kLoaded);

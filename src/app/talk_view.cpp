@@ -79,7 +79,7 @@ void after(CShiori& host, TalkState& talk, const Answer& answer, const Asked& as
 void send_and_follow(CShiori& host, TalkState& talk, bool get, const std::u16string& id,
                      std::vector<std::u16string> references, int depth) {
   const Answer answer = ask(host, get, id, references);
-  print_line(answer.text);
+  print_outside_line(answer.text);
   after(host, talk, answer, {get ? Source::get : Source::notify, id, std::move(references)}, depth);
 }
 
@@ -199,7 +199,7 @@ void choose_pick(CShiori& host, TalkState& talk, std::u16string_view number) {
   const std::u16string ex = pick.anchor ? u"OnAnchorSelectEx" : u"OnChoiceSelectEx";
   tell_user(message(Message::choose_sends, {number, request_text(true, ex, references)}));
   const Answer answer = ask(host, true, ex, references);
-  print_line(answer.text);
+  print_outside_line(answer.text);
   if (!answers_nothing(answer)) return after(host, talk, answer, {Source::get, ex, references}, 0);
   const std::u16string plain = pick.anchor ? u"OnAnchorSelect" : u"OnChoiceSelect";
   tell_user(message(Message::choose_sends, {number, request_text(true, plain, {pick.id})}));

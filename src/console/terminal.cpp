@@ -3,9 +3,12 @@
 // in blocks.
 #include "console/terminal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+
+#include "text/text.h"
 
 namespace {
 
@@ -43,6 +46,8 @@ Terminal& error_terminal() {
 
 void print_line(std::u16string_view text) { terminal().write_line(text); }
 
+void print_outside_line(std::u16string_view text) { terminal().write_outside_line(text); }
+
 bool colour_refused() {
   const char* no_colour = std::getenv("NO_COLOR");
   return no_colour != nullptr && no_colour[0] != '\0';
@@ -57,9 +62,25 @@ void Terminal::write(std::u16string_view text) {
   append(text);
 }
 
-void Terminal::write_line(std::u16string_view text) {
+void Terminal::write_line(std::u16string_view text) { write_line(text, text); }
+
+void Terminal::write_outside_line(std::u16string_view text) {
+  const auto shows = [](char16_t c) { return c == u'\t' || !is_control(c); };
+  if (!at_terminal() || std::all_of(text.begin(), text.end(), shows)) return write_line(text);
+  std::u16string shown;
+  for (const char16_t c : text) {
+    if (shows(c)) {
+      shown += c;
+    } else {
+      append_hex_escaped(std::string(1, static_cast<char>(c)), shown);
+    }
+  }
+  write_line(text, shown);
+}
+
+void Terminal::write_line(std::u16string_view copied, std::u16string_view text) {
   if (copy_) {
-    copy_(text);
+    copy_(copied);
     copy_(u"\n");
   }
   if (earlier_ != nullptr) earlier_->flush();

@@ -56,6 +56,11 @@ class Terminal {
   // `text` and a line break, under one lock, so that lines from several
   // threads do not mix; flushed where output goes by line.
   void write_line(std::u16string_view text);
+  // write_line for a line from outside (a module's answer): at a terminal,
+  // its control characters (a tab aside) are shown as \xNN, so that it
+  // cannot drive the terminal; into a pipe or a file, and into the copy (a
+  // recording), it goes as it is.
+  void write_outside_line(std::u16string_view text);
   void flush();
   // write_line for text given as ASCII bytes, taken a block at a time, so
   // that a large text is never held whole as wide text.
@@ -70,6 +75,8 @@ class Terminal {
   // Whether colour escapes show as colour here: a terminal that takes them,
   // and no NO_COLOR set (to anything but empty) in the environment.
   bool colours() const;
+  // Whether the output is a terminal (a console on Windows).
+  bool at_terminal() const;
 
   // True once a write failed for good (a closed pipe, a full disk): what is
   // written from then on is dropped.
@@ -116,6 +123,8 @@ class Terminal {
   // No allocation and no lock: a crash handler writes with it.
   bool write_raw(std::string_view bytes);
 
+  // write_line, the copy given `copied` and the output `shown`.
+  void write_line(std::u16string_view copied, std::u16string_view shown);
   // The shared steps; the caller holds the output lock.
   void append(std::u16string_view text);
   void end_line();
@@ -162,6 +171,8 @@ bool colour_refused();
 
 // Prints `text` on the console and ends the line.
 void print_line(std::u16string_view text);
+// The same for a line from outside (see Terminal::write_outside_line).
+void print_outside_line(std::u16string_view text);
 
 // Typed input read in blocks and taken a line at a time.
 template <typename String>

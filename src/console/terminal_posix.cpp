@@ -222,6 +222,8 @@ bool Terminal::edits_lines() const { return impl_->edits_lines; }
 
 bool Terminal::colours() const { return impl_->out_tty && !colour_refused(); }
 
+bool Terminal::at_terminal() const { return impl_->out_tty; }
+
 void Terminal::restore_for_exit() {
   Impl& t = *impl_;
   if (t.has_shell_mode) tcsetattr(t.in_fd, TCSANOW, &t.shell_mode);

@@ -169,6 +169,8 @@ void Terminal::set_completion(const std::vector<std::u16string_view>&, std::u16s
 bool Terminal::edits_lines() const { return false; }
 
 // A console older than Windows 10 takes no escapes: it refuses the mode.
+bool Terminal::at_terminal() const { return impl_->out_console; }
+
 bool Terminal::colours() const {
   const Impl& t = *impl_;
   DWORD mode = 0;

@@ -3,7 +3,8 @@
 what reached the module (the recorder fixture's log) and the history file.
 
 Keys: up arrow recalls the last line, left arrow moves inside a reference,
-Backspace removes one Japanese character, Tab completes a command word and a
+Backspace removes one Japanese character, an answer's control characters
+show escaped, Tab completes a command word and a
 file name after "load" and a choice's number after "choose". The history goes
 under XDG_STATE_HOME, not beside the module, and the next run recalls it. The
 view of a talk is in colour at a terminal, and not with NO_COLOR. A module that stays in memory after
@@ -106,6 +107,16 @@ def main():
         check("left arrow edits the reference", sent[2:3] == [b"hello"], sent)
         check("Backspace removes one character", sent[3:4] == ["日本".encode()], sent)
         check("no escape bytes reach the module", b"\x1b" not in s.log(), s.log())
+
+        # An answer cannot drive the terminal: its controls show escaped
+        # (a tab aside), while the module gets the bytes.
+        before = len(s.screen)
+        s.type_line("get OnE $'\\x1b]2;PWNED\\x07a\\tb\\u0085'")
+        check("an answer's controls show escaped at a terminal",
+              "\\x1B]2;PWNED\\x07a\tb\\x85\r\n>".encode() in s.screen[before:],
+              s.screen[before:])
+        check("the module gets the controls", "\x1b]2;PWNED\x07a\tb\u0085".encode() in s.log(),
+              s.log()[-80:])
 
         s.type_line("rel\t")
         check("Tab completes rel to reload", s.log().count(b"unload\n") == 1, s.log())
