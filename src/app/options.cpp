@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr unsigned long kMostJobs = 64;
+constexpr unsigned long kLongestTimeout = 86400;
+constexpr unsigned long kMostShards = 100000;
+
 // "-" alone and "" are names, as before options existed.
 bool looks_like_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
 
@@ -23,8 +27,8 @@ bool whole_number(std::string_view text, unsigned long max, unsigned& value) {
 // "I/N" with 1 <= I <= N.
 bool shard_of(const std::string& text, unsigned& shard, unsigned& shards) {
   const std::size_t slash = text.find('/');
-  return slash != std::string::npos && whole_number(text.substr(0, slash), 100000, shard) &&
-         whole_number(text.substr(slash + 1), 100000, shards) && shard <= shards;
+  return slash != std::string::npos && whole_number(text.substr(0, slash), kMostShards, shard) &&
+         whole_number(text.substr(slash + 1), kMostShards, shards) && shard <= shards;
 }
 
 bool take_file(std::optional<std::filesystem::path>& file, const Argument& value) {
@@ -171,12 +175,12 @@ const std::vector<OptionRow>& option_table() {
       {"--timeout", nullptr, With::own, nullptr,
        [](Options& o, const Argument& v) {
          unsigned seconds = 0;
-         const bool ok = whole_number(v.bytes, 86400, seconds);
+         const bool ok = whole_number(v.bytes, kLongestTimeout, seconds);
          o.timeout = seconds;
          return ok;
        }},
       {"--jobs", "-j", With::own, nullptr,
-       [](Options& o, const Argument& v) { return whole_number(v.bytes, 64, o.jobs); }},
+       [](Options& o, const Argument& v) { return whole_number(v.bytes, kMostJobs, o.jobs); }},
       {"--shard", nullptr, With::own, nullptr,
        [](Options& o, const Argument& v) { return shard_of(v.bytes, o.shard, o.shards); }},
       {"--keep", nullptr, With::own, &Options::keep, nullptr},
@@ -197,8 +201,11 @@ std::u16string usage_problem(const Options& options) {
     return message(Message::option_needs_file, {widen(options.needs_file)});
   }
   if (options.bad_value == "--header") return message(Message::option_header_form);
+  if (options.bad_value == "--shard") return message(Message::option_needs_shard);
   if (!options.bad_value.empty()) {
-    return message(Message::option_needs_number, {widen(options.bad_value)});
+    const bool timeout = options.bad_value == "--timeout";
+    return message(Message::option_needs_number,
+                   {widen(options.bad_value), decimal(timeout ? kLongestTimeout : kMostJobs)});
   }
   for (const RequestHeader& header : options.headers) {
     const std::u16string refusal =

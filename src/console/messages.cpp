@@ -143,8 +143,10 @@ constexpr Text kTexts[] = {
      u"palvane: \"{0}\" は変えられません。リクエスト行・Charset・ID・Reference* は palvane が"
      u"リクエストごとに組み立てます"},
     {Message::header_bad_name,
-     u"palvane: \"{0}\" is no header name: a name is not empty and holds no colon, CR, LF or NUL",
-     u"palvane: \"{0}\" はヘッダ名にできません。名前は空でなく、コロン・CR・LF・NUL を含みません"},
+     u"palvane: \"{0}\" is no header name: a name is not empty and holds no blank, colon, CR, "
+     u"LF or NUL",
+     u"palvane: \"{0}\" はヘッダ名にできません。名前は空でなく、空白・コロン・CR・LF・NUL "
+     u"を含みません"},
     {Message::header_bad_value,
      u"palvane: \"{0}\" is not set: its value holds CR, LF or NUL, which would break the "
      u"request",
@@ -249,8 +251,11 @@ constexpr Text kTexts[] = {
      u"palvane: 不明なオプションです: {0}"},
     {Message::option_needs_file, u"palvane: {0} needs a file name",
      u"palvane: {0} にはファイル名が必要です"},
-    {Message::option_needs_number, u"palvane: {0} takes a whole number (--shard: I/N)",
-     u"palvane: {0} には整数を指定してください（--shard は I/N）"},
+    {Message::option_needs_number, u"palvane: {0} takes a whole number from 1 to {1}",
+     u"palvane: {0} には 1 から {1} までの整数を指定してください"},
+    {Message::option_needs_shard,
+     u"palvane: --shard takes I/N: two whole numbers, I from 1 to N (N up to 100000)",
+     u"palvane: --shard には I/N を指定してください（I は 1 から N まで、N は 100000 まで）"},
     {Message::check_two_modules, u"palvane: --check takes one module",
      u"palvane: --check に指定できるモジュールは一つです"},
     {Message::check_no_files, u"palvane: --check needs at least one session file",

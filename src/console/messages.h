@@ -64,7 +64,8 @@ enum class Message {
   usage,                // the whole usage text, for --help and after an unknown option
   unknown_option,       // {0} the option
   option_needs_file,    // {0} the option
-  option_needs_number,  // {0} the option
+  option_needs_number,  // {0} the option, {1} the largest number it takes
+  option_needs_shard,
   check_two_modules,
   check_no_files,
   check_options_alone,  // --update, --in-place or --junit without --check

@@ -173,7 +173,9 @@ std::string framed(std::string_view text) {
 }  // namespace
 
 HeaderProblem header_problem(std::u16string_view name, std::u16string_view value) {
-  if (name.empty() || breaks_lines(name) || name.find(u':') != std::u16string_view::npos)
+  // "Foo : x" or " Foo: x" would send a line no module reads as that header.
+  if (name.empty() || breaks_lines(name) ||
+      name.find_first_of(u": \t") != std::u16string_view::npos)
     return HeaderProblem::bad_name;
   if (is_reserved(name)) return HeaderProblem::reserved;
   if (breaks_lines(value)) return HeaderProblem::bad_value;

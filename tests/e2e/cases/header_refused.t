@@ -10,10 +10,10 @@
 @windows palvane: "ID" は変えられません。リクエスト行・Charset・ID・Reference* は palvane がリクエストごとに組み立てます
 @posix palvane: "Reference0" stays palvane's: the request line, Charset, ID and Reference* are composed for each request
 @windows palvane: "Reference0" は変えられません。リクエスト行・Charset・ID・Reference* は palvane がリクエストごとに組み立てます
-@posix palvane: "" is no header name: a name is not empty and holds no colon, CR, LF or NUL
-@windows palvane: "" はヘッダ名にできません。名前は空でなく、コロン・CR・LF・NUL を含みません
-@posix palvane: "A:B" is no header name: a name is not empty and holds no colon, CR, LF or NUL
-@windows palvane: "A:B" はヘッダ名にできません。名前は空でなく、コロン・CR・LF・NUL を含みません
+@posix palvane: "" is no header name: a name is not empty and holds no blank, colon, CR, LF or NUL
+@windows palvane: "" はヘッダ名にできません。名前は空でなく、空白・コロン・CR・LF・NUL を含みません
+@posix palvane: "A:B" is no header name: a name is not empty and holds no blank, colon, CR, LF or NUL
+@windows palvane: "A:B" はヘッダ名にできません。名前は空でなく、空白・コロン・CR・LF・NUL を含みません
 @posix palvane: "X" is not set: its value holds CR, LF or NUL, which would break the request
 @windows palvane: "X" は設定しません。値に CR・LF・NUL があり、リクエストの形が崩れます
 @posix palvane: "Charset" stays palvane's: the request line, Charset, ID and Reference* are composed for each request
