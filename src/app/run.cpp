@@ -10,8 +10,11 @@
 #include "console/terminal.h"
 #include "guards/ending.h"
 #include "guards/guards.h"
+#include "guards/module_watch.h"
+#include "platform/file_paths.h"
 #include "platform/platform.h"
 #include "sessions/checking.h"
+#include "sessions/children.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"
 
@@ -110,6 +113,8 @@ int run_palvane(const std::vector<Argument>& args) {
   if (ends_early(options, status)) return status;
   if (options.check) return run_checks(check_options(options));
 
+  // A check's session goes when the check does.
+  if (options.replay && !path_from_environment(kCallNoteVariable).empty()) end_with_the_check();
   Typing typing;
   CallLog log;
   if (!open_files(options, typing, log)) return 2;

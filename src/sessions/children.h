@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-// While one lives, the ending signals (SIGINT, SIGTERM, SIGHUP; on Windows
+// While one lives, the ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT; on Windows
 // Ctrl+C, Ctrl+Break and the close event) no longer end the process: they
 // end the wait for the children, and `ending_signal()` says which came.
 class EndingSignals {
@@ -63,6 +63,11 @@ class Child {
   int pid_ = 0;
 #endif
 };
+
+// In a session's palvane, one that a check started: from now on it ends,
+// with everything it started, when the check ends, however the check ends
+// (killed too), as the check would have ended it. On Windows the job does.
+void end_with_the_check();
 
 // Waits until one of `children` has ended, an ending signal has come, or
 // `until` has passed, whichever is first.

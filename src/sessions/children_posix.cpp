@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,7 @@ struct Spawn {
 sigset_t ending_set() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, signal);
   return set;
 }
 
@@ -101,6 +102,14 @@ EndingSignals::EndingSignals() {
 EndingSignals::~EndingSignals() { pthread_sigmask(SIG_SETMASK, &g_saved_mask, nullptr); }
 
 int ending_signal() { return g_ending.load(); }
+
+void end_with_the_check() {
+  // As the check ends a session: its process group, at once.
+  signal(
+      SIGUSR1, +[](int) { kill(0, SIGKILL); });
+  prctl(PR_SET_PDEATHSIG, SIGUSR1);
+  if (getppid() == 1) kill(0, SIGKILL);  // the check is gone already
+}
 
 bool Child::start(const std::vector<std::filesystem::path>& args,
                   const std::filesystem::path& folder, const std::filesystem::path& out,

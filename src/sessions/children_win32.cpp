@@ -96,6 +96,9 @@ EndingSignals::~EndingSignals() { SetEvent(g_done); }
 
 int ending_signal() { return g_ending.load(); }
 
+// The check's job ends its sessions with it.
+void end_with_the_check() {}
+
 bool Child::start(const std::vector<std::filesystem::path>& args,
                   const std::filesystem::path& folder, const std::filesystem::path& out,
                   const std::filesystem::path& err, const char* name,

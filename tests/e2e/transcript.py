@@ -53,8 +53,8 @@ A case file holds directives, each on a line of its own starting with "@":
                          what varies from run to run, such as a duration
   @log-has NAME HEX      after the run, file NAME holds these bytes
   @log-lacks NAME HEX    after the run, file NAME does not hold these bytes
-  @gone NAME             after the run, no process whose ID is a line of file NAME
-                         still runs (POSIX process IDs)
+  @gone NAME             after the run (and a moment more), no process whose ID is a line
+                         of file NAME still runs (POSIX process IDs)
   @empty NAME            folder NAME is made before the run, and is empty after it
   @after NAME [utf8]     after the run, file NAME holds the lines up to "@end": encoded
                          as the output is, or as UTF-8 with LF line ends (masks apply)
@@ -477,7 +477,12 @@ def main():
             pids = open(path).read().split() if os.path.exists(path) else []
             if not pids:
                 failures.append(f"{name}: no process IDs")
+            # A process the run's end ends (a parent's death signal) gets a moment.
             left = [p for p in pids if still_runs(int(p))]
+            until = time.monotonic() + 3
+            while left and time.monotonic() < until:
+                time.sleep(0.05)
+                left = [p for p in left if still_runs(int(p))]
             if left:
                 failures.append(f"processes still running after the run: {left}")
         for name in case.empty:

@@ -1,0 +1,7 @@
+# SIGQUIT (Ctrl+\), to a check running two sessions at once: the one still running is ended with what its module started, what finished is reported, the JUnit file is written, no scratch folder stays, and the status is 128 + the signal
+@only posix
+@args --check -j 2 --junit r.xml a.txt b.txt
+@module slow shiori.dll
+@signal QUIT ok a.txt
+@status 131
+@include parts/check_ended_by_signal.txt
