@@ -153,23 +153,25 @@ TEST(Options, CheckRuns) {
   EXPECT_FALSE(usage_problem(parse({"--check", "t", "--in-place", "-j", "2"})).empty());
 }
 
-// A number out of range is told what the option takes.
+// A number out of range is told what the option takes: the range (the
+// words are in the user's language).
 TEST(Options, AMistakenNumberIsToldWhatTheOptionTakes) {
   const struct {
     std::vector<std::string> args;
-    std::u16string problem;
+    std::u16string option, most;
   } cases[] = {
-      {{"-j", "65"}, u"palvane: -j takes a whole number from 1 to 64"},
-      {{"--jobs", "0"}, u"palvane: --jobs takes a whole number from 1 to 64"},
-      {{"--timeout", "86401"}, u"palvane: --timeout takes a whole number from 1 to 86400"},
-      {{"--shard", "3/2"},
-       u"palvane: --shard takes I/N: two whole numbers, I from 1 to N (N up to 100000)"},
+      {{"-j", "65"}, u"-j", u" 64"},
+      {{"--jobs", "0"}, u"--jobs", u" 64"},
+      {{"--timeout", "86401"}, u"--timeout", u" 86400"},
+      {{"--shard", "3/2"}, u"--shard", u" 100000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(shown(c.args));
     std::vector<std::string> args{"--check", "t"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    EXPECT_EQ(usage_problem(parse(args)), c.problem);
+    const std::u16string problem = usage_problem(parse(args));
+    EXPECT_NE(problem.find(c.option), std::u16string::npos);
+    EXPECT_NE(problem.find(c.most), std::u16string::npos);
   }
 }
 
