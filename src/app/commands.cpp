@@ -604,6 +604,13 @@ Next dispatch(Prompt& prompt, Tokens& tokens) {
 }
 
 Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
+  // Typed, piped, replayed or sourced, such a line would reach the module
+  // with a line of its request cut or ended.
+  if (line.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string::npos) {
+    tell_user(message(Message::line_breaks_request));
+    if (prompt.tally != nullptr) prompt.tally->refuse();
+    return Next::prompt;
+  }
   // Kept for a watch's reload that starts palvane anew, to run there.
   const std::u16string typed = prompt.watch.on() ? line : std::u16string();
   try {

@@ -106,6 +106,10 @@ constexpr Text kTexts[] = {
      u"full-width space)",
      u"palvane: \"{0}\" というコマンドはありません。区切りになるのは半角スペースだけです"
      u"（タブや全角スペースは区切りになりません）"},
+    {Message::line_breaks_request,
+     u"palvane: the line holds a CR, LF or zero byte, which would break the lines of a request, "
+     u"so it is ignored",
+     u"palvane: 行に CR・LF・ゼロのバイトがあり、リクエストの行が崩れるため無視しました"},
     {Message::usage_load, u"palvane: usage: load FILE",
      u"palvane: 使い方: load (SHIORIファイル名)"},
     {Message::usage_get, u"palvane: usage: get ID [REFERENCE0] [REFERENCE1] ...",

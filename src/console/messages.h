@@ -42,6 +42,7 @@ enum class Message {
   unknown_command_near,  // {0} the word, {1} the command it is close to
   leading_blank,
   wrong_separator,  // {0} the word
+  line_breaks_request,
   usage_load,
   usage_get,
   usage_notify,

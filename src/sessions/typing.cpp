@@ -25,6 +25,22 @@ void put_record_in_place() {
   replace_file(g_record_place->temporary, g_record_place->path, ignored);
 }
 
+// A typed line shows on a line of its own, so that the lines that follow
+// stay where the session has them: an LF in it (only a session edited by
+// hand holds one) shows as \x0a.
+std::u16string shown_on_one_line(const std::u16string& line) {
+  if (line.find(u'\n') == std::u16string::npos) return line;
+  std::u16string shown;
+  for (const char16_t c : line) {
+    if (c == u'\n') {
+      shown += u"\\x0a";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 Typing::~Typing() {
@@ -91,7 +107,7 @@ bool Typing::next(std::u16string& line) {
   }
   if (replay_) {
     const bool typed = replay_->next(lines_printed_, line);
-    print_line(typed ? line : u"");
+    print_line(typed ? shown_on_one_line(line) : u"");
     return typed;
   }
   const Taken taken = terminal().read_line(line);
