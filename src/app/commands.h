@@ -43,6 +43,9 @@ struct Prompt {
   TalkState talk;
   // watch on: the module's folder as the module last left it.
   FolderWatch watch{};
+  // Of the tokens being run: which were written in double quotes, and so
+  // are taken as they stand.
+  std::vector<bool> quoted{};
 };
 
 enum class Next { prompt, exit };
@@ -87,7 +90,14 @@ void cmdEndAA();
 // none) over both.
 std::string startup_module_name(const char* argument);
 
+// Unloads, and warns when the module stays in memory, as a later load
+// would run its old build.
 void unload_if_loaded(Prompt& prompt);
+// The same at the end, where nothing loads it again: no warning.
+void unload_on_the_way_out(Prompt& prompt);
+// At start, when no charset was chosen: a ghost whose descript.txt names
+// UTF-8 is told how to start in it.
+void hint_descriptor_charset();
 // --watch: from now on, a file changed in the module's folder reloads the
 // module before the next request.
 void start_watching(Prompt& prompt);

@@ -132,9 +132,12 @@ int run_palvane(const std::vector<Argument>& args) {
   set_trace(shiori, options.trace);
   if (options.log) shiori.set_recorder(&log);
   prompt.talk.view = options.view;
+  prompt.talk.follow = options.follow;
+  if (options.charset) shiori.set_start_charset(*options.charset);
   prompt.talk.cast = descriptor_cast();
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
+  if (!options.charset) hint_descriptor_charset();
   if (options.watch) start_watching(prompt);
   print_line(kHint);
 
@@ -142,7 +145,7 @@ int run_palvane(const std::vector<Argument>& args) {
                             [&prompt] { return choice_numbers(prompt.talk); });
   const bool output_works = prompt_loop(prompt, typing);
 
-  unload_if_loaded(prompt);
+  unload_on_the_way_out(prompt);
   shiori.set_recorder(nullptr);
   const bool log_written = log.write_out();  // before the pause, which an event may end
   if (!output_works) tell_user(message(Message::output_gone));
