@@ -723,8 +723,9 @@ void unload_on_the_way_out(Prompt& prompt) {
   if (prompt.host.isexist()) cmdShioriUnLoad(prompt);
 }
 
-void hint_descriptor_charset() {
-  if (names_utf8_charset(OpenTextFile(kDescriptorFile)))
+void hint_descriptor_charset(CShiori& host) {
+  if (host.current_charset() == Charset::shift_jis &&
+      names_utf8_charset(OpenTextFile(kDescriptorFile)))
     tell_user(message(Message::descriptor_utf8));
 }
 

@@ -96,8 +96,8 @@ void unload_if_loaded(Prompt& prompt);
 // The same at the end, where nothing loads it again: no warning.
 void unload_on_the_way_out(Prompt& prompt);
 // At start, when no charset was chosen: a ghost whose descript.txt names
-// UTF-8 is told how to start in it.
-void hint_descriptor_charset();
+// UTF-8 is told how to start in it, unless its module already switched.
+void hint_descriptor_charset(CShiori& host);
 // --watch: from now on, a file changed in the module's folder reloads the
 // module before the next request.
 void start_watching(Prompt& prompt);

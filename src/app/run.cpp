@@ -137,7 +137,7 @@ int run_palvane(const std::vector<Argument>& args) {
   prompt.talk.cast = descriptor_cast();
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
-  if (!options.charset) hint_descriptor_charset();
+  if (!options.charset) hint_descriptor_charset(shiori);
   if (options.watch) start_watching(prompt);
   print_line(kHint);
 

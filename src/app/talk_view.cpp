@@ -165,6 +165,8 @@ void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const As
 void choose(CShiori& host, TalkState& talk, std::u16string_view number, AnswerTally* tally) {
   const std::size_t n = count_in(number, talk.picks.size());
   if (n == 0) {
+    // The picks stay as they are, so every run of a repeat would fail alike.
+    if (tally != nullptr) tally->refuse();
     if (talk.picks.empty()) return tell_user(message(Message::choose_nothing, {number}));
     return tell_user(message(Message::choose_not_one, {number, decimal(talk.picks.size())}));
   }
