@@ -1,5 +1,7 @@
 # --charset UTF-8: requests start in UTF-8, the identity questions included, and again after unload, so a module that answers in the request's charset, as YAYA does, keeps the characters Shift_JIS lacks (Café ✨); descript.txt's charset,UTF-8 is then not told of
 @args --charset UTF-8
+# redirected, the Windows console writes code page 932, which lacks é and ✨: they show as
+# its substitutes there, where Shift_JIS requests would have made them blanks
 @module mirror shiori.dll
 @file descript.txt
 charset,UTF-8
@@ -17,7 +19,8 @@ shiori: shiori.dll
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >UTF-8
->Café ✨ こんにちは
+@posix >Café ✨ こんにちは
+@windows >Cafe ? こんにちは
 >* SHIORIを破棄しました *
 >shiori: shiori.dll
 * SHIORIを読み込みました *
