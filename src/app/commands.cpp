@@ -647,7 +647,8 @@ Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
   }
   // A request reaches the module as the files now are; what the module
   // itself writes meanwhile does not count as a change.
-  if (prompt.watch.on() && sends_request(tokens)) reload_if_changed(prompt);
+  if (prompt.watch.on() && sends_request(tokens) && !left_empty(prompt, *row_for(tokens), tokens))
+    reload_if_changed(prompt);
   const unsigned long calls = prompt.host.module_calls();
   const Next next = dispatch(prompt, tokens);
   if (prompt.watch.on() && prompt.host.module_calls() != calls) settle_watch(prompt);
