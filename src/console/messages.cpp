@@ -149,7 +149,8 @@ constexpr Text kTexts[] = {
     {Message::charset_set,
      u"palvane: charset {0}: requests go in {0} from now on and start in it at every load (an "
      u"answer's Charset still decides the request after it)",
-     u"palvane: charset {0}: これからのリクエストは {0} で送り、読み込むたびに {0} から始めます"
+     u"palvane: charset {0}: これからのリクエストは {0} "
+     u"で送り、読み込むたびにこの文字コードから始めます"
      u"（応答の Charset で次のリクエストの文字コードが変わるのは同じです）"},
     {Message::charset_now,
      u"palvane: charset: requests go in {0} now, and start in {1} at every load",

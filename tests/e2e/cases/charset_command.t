@@ -10,7 +10,7 @@ shiori,shiori.dll
 @posix palvane: charset: requests go in Shift_JIS now, and start in Shift_JIS at every load
 @windows palvane: charset: いまのリクエストは Shift_JIS で送ります。読み込むたびに Shift_JIS から始めます
 @posix palvane: charset UTF-8: requests go in UTF-8 from now on and start in it at every load (an answer's Charset still decides the request after it)
-@windows palvane: charset UTF-8: これからのリクエストは UTF-8 で送り、読み込むたびに UTF-8 から始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
+@windows palvane: charset UTF-8: これからのリクエストは UTF-8 で送り、読み込むたびにこの文字コードから始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
 @posix palvane: charset: requests go in UTF-8 now, and start in UTF-8 at every load
 @windows palvane: charset: いまのリクエストは UTF-8 で送ります。読み込むたびに UTF-8 から始めます
 @posix palvane: charset takes UTF-8 or Shift_JIS, not "EUC-JP"
@@ -18,7 +18,7 @@ shiori,shiori.dll
 @posix palvane: usage: charset UTF-8|Shift_JIS
 @windows palvane: 使い方: charset UTF-8|Shift_JIS
 @posix palvane: charset Shift_JIS: requests go in Shift_JIS from now on and start in it at every load (an answer's Charset still decides the request after it)
-@windows palvane: charset Shift_JIS: これからのリクエストは Shift_JIS で送り、読み込むたびに Shift_JIS から始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
+@windows palvane: charset Shift_JIS: これからのリクエストは Shift_JIS で送り、読み込むたびにこの文字コードから始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
 @end
 @input
 get OnBoot
