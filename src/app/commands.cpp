@@ -68,7 +68,13 @@ std::vector<std::string> arguments_going_on(const Prompt& prompt, const std::u16
   std::vector<std::string> args{prompt.program};
   if (trace_enabled()) args.emplace_back("--trace");
   if (prompt.talk.view) args.emplace_back("--view");
+  if (prompt.talk.follow) args.emplace_back("--follow");
   if (prompt.watch.on()) args.emplace_back("--watch");
+  if (prompt.host.start_charset() != Charset::shift_jis) {
+    args.emplace_back("--charset");
+    args.push_back(
+        utf16_to_file_name(std::u16string(charset_name(prompt.host.start_charset())).c_str()));
+  }
   for (const RequestHeader& header : prompt.host.headers()) {
     args.emplace_back("--header");
     args.push_back(utf16_to_file_name((header.name + u": " + header.value).c_str()));
@@ -137,11 +143,20 @@ Message escape_message(EscapeMistake mistake) {
   }
 }
 
-// The References as they are sent: each $'…' token's escapes read. False,
-// after saying why, when one cannot be sent.
-bool read_escapes(Tokens& references) {
+// Whether token `i` of the line being run was written in double quotes.
+bool was_quoted(const Prompt& prompt, std::size_t i) {
+  return i < prompt.quoted.size() && prompt.quoted[i];
+}
+
+// The References as they are sent: each $'…' token's escapes read, but for
+// one written in double quotes, which is text as it stands. `first` is the
+// first Reference's place in the line. False, after saying why, when one
+// cannot be sent.
+bool read_escapes(const Prompt& prompt, Tokens& references, std::size_t first) {
   std::u16string text;
-  for (std::u16string& reference : references) {
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    std::u16string& reference = references[i];
+    if (was_quoted(prompt, first + i)) continue;
     if (!is_escaped_token(reference)) {
       if (reference.compare(0, 2, u"$'") == 0)
         tell_user(message(Message::escape_unclosed, {reference}));
@@ -171,7 +186,7 @@ Next send(Prompt& prompt, Tokens& tokens, bool get) {
   if (!prompt.host.isexist()) return Next::prompt;
   std::u16string typed_id = std::move(tokens[1]);
   tokens.erase(tokens.begin(), tokens.begin() + 2);
-  if (!read_escapes(tokens)) {
+  if (!read_escapes(prompt, tokens, 2)) {
     if (prompt.tally != nullptr) prompt.tally->refuse();
     return Next::prompt;
   }
@@ -251,7 +266,7 @@ Next choose_command(Prompt& prompt, Tokens& tokens) {
   if (tokens.size() != 2) {
     tell_user(message(Message::usage_choose));
   } else {
-    choose(prompt.host, prompt.talk, tokens[1]);
+    choose(prompt.host, prompt.talk, tokens[1], prompt.tally);
   }
   return Next::prompt;
 }
@@ -279,6 +294,27 @@ Next header_command(Prompt& prompt, Tokens& tokens) {
   return Next::prompt;
 }
 
+// "charset NAME" chooses the charset requests start in, at every load and
+// after unload, and switches to it now: the person asks for it. "charset"
+// alone says the current one and the chosen one.
+Next charset_command(Prompt& prompt, Tokens& tokens) {
+  CShiori& host = prompt.host;
+  drop_trailing_blanks(tokens);
+  Charset charset = Charset::shift_jis;
+  if (tokens.size() == 1) {
+    tell_user(message(Message::charset_now,
+                      {charset_name(host.current_charset()), charset_name(host.start_charset())}));
+  } else if (tokens.size() != 2) {
+    tell_user(message(Message::usage_charset));
+  } else if (!charset_called(tokens[1], charset)) {
+    tell_user(message(Message::charset_unknown, {u"charset", tokens[1]}));
+  } else {
+    host.set_start_charset(charset);
+    tell_user(message(Message::charset_set, {charset_name(charset)}));
+  }
+  return Next::prompt;
+}
+
 // A typed file name as the system names files: UTF-16 on Windows, the
 // locale's bytes on POSIX.
 std::filesystem::path typed_path(const std::u16string& name) {
@@ -299,12 +335,18 @@ Next send_file_command(Prompt& prompt, Tokens& tokens) {
   }
   if (!read) {
     cannot_read(path);
+    if (prompt.tally != nullptr) prompt.tally->refuse();  // each run would fail alike
     return Next::prompt;
   }
+  const auto start = std::chrono::steady_clock::now();
   const Answer answer = prompt.host.ask_raw(std::move(bytes));
+  const auto took = std::chrono::steady_clock::now() - start;
   stop_if_ending();
   print_answer(answer);
   explain_answer(answer.note, tokens[1]);
+  if (prompt.tally != nullptr)
+    prompt.tally->add(answer_text(answer),
+                      std::chrono::duration_cast<std::chrono::microseconds>(took));
   after_answer(prompt.host, prompt.talk, answer, {Source::file, u"", {}});
   return Next::prompt;
 }
@@ -420,6 +462,12 @@ Next repeat_command(Prompt& prompt, Tokens& tokens) {
     return Next::prompt;
   }
   const Tokens command(tokens.begin() + 2, tokens.end());
+  const std::vector<bool> quoted(
+      prompt.quoted.begin() + std::min<std::size_t>(2, prompt.quoted.size()), prompt.quoted.end());
+  if (command.front().empty() && command.size() > 1 && !was_quoted(prompt, 2)) {
+    tell_user(message(Message::two_blanks, {tokens.front()}));
+    return Next::prompt;
+  }
   // A line no row takes would be told so every time.
   if (row_for(command) == nullptr) {
     explain_ignored(command);
@@ -433,6 +481,7 @@ Next repeat_command(Prompt& prompt, Tokens& tokens) {
   while (runs < times && next == Next::prompt && !tally.refused() && !terminal().broken()) {
     stop_if_ending();
     run = command;
+    prompt.quoted = quoted;
     next = dispatch(prompt, run);
     ++runs;
   }
@@ -504,6 +553,12 @@ constexpr Command kCommands[] = {
      u"　palvaneの行を置き換えます。値を省くとそのヘッダを除き、\n"
      u"　headerだけで設定したヘッダを表示します。",
      header_command},
+    {u"charset", 1,
+     u"■charset (UTF-8|Shift_JIS)\n"
+     u"　リクエストを送る文字コードを選びます。読み込むたびと\n"
+     u"　unloadのあともこの文字コードから始めます。\n"
+     u"　charsetだけで今の文字コードを表示します。",
+     charset_command},
     {u"send", 2,
      u"■send (ファイル名)\n"
      u"　ファイルに書いたリクエストをそのままSHIORIに送ります。",
@@ -573,6 +628,15 @@ void explain_ignored(const Tokens& tokens) {
   tell_user(message(Message::unknown_command, {word}));
 }
 
+// Whether the word a command needs first (a file, an ID, a number, a
+// setting) is empty because two blanks stand in a row. A blank at the end
+// leaves an empty last token on purpose, and "" is an empty word typed.
+bool left_empty(const Prompt& prompt, const Command& command, const Tokens& tokens) {
+  const bool takes_word = command.run != reload_command && command.run != unload_command &&
+                          command.run != help_command && command.run != exit_command;
+  return takes_word && tokens.size() > 2 && tokens[1].empty() && !was_quoted(prompt, 1);
+}
+
 const Command* row_for(const Tokens& tokens) {
   for (const Command& command : kCommands) {
     if (tokens.front() == command.word && tokens.size() >= command.min_tokens) return &command;
@@ -598,7 +662,12 @@ std::u16string_view nearest_command(std::u16string_view word) {
 }
 
 Next dispatch(Prompt& prompt, Tokens& tokens) {
-  if (const Command* command = row_for(tokens)) return command->run(prompt, tokens);
+  if (const Command* command = row_for(tokens)) {
+    if (!left_empty(prompt, *command, tokens)) return command->run(prompt, tokens);
+    tell_user(message(Message::two_blanks, {command->word}));
+    if (prompt.tally != nullptr) prompt.tally->refuse();  // each run would be told alike
+    return Next::prompt;
+  }
   explain_ignored(tokens);  // on standard error; the line is ignored as ever
   return Next::prompt;
 }
@@ -617,15 +686,17 @@ Next run_line(Prompt& prompt, std::u16string& line, Tokens& tokens) {
     str_split(std::move(line), kDelimiter, tokens);
     // The tokens hold the text now; a long line's storage goes back.
     if (line.size() > kLongLine) std::u16string().swap(line);
-    str_dq_fix(tokens, kDelimiter);
+    str_dq_fix(tokens, kDelimiter, prompt.quoted);
   } catch (const std::bad_alloc&) {
     Tokens().swap(tokens);
+    prompt.quoted.clear();
     refuse_line(line, kLongestLine);
     return Next::prompt;
   }
   // A request reaches the module as the files now are; what the module
   // itself writes meanwhile does not count as a change.
-  if (prompt.watch.on() && sends_request(tokens)) reload_if_changed(prompt, typed);
+  if (prompt.watch.on() && sends_request(tokens) && !left_empty(prompt, *row_for(tokens), tokens))
+    reload_if_changed(prompt, typed);
   const unsigned long calls = prompt.host.module_calls();
   const Next next = dispatch(prompt, tokens);
   if (prompt.watch.on() && prompt.host.module_calls() != calls) settle_watch(prompt);
@@ -665,9 +736,6 @@ void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
 void cmdShioriUnLoad(Prompt& prompt) {
   prompt.host.unload();
   print_line(kUnloaded);
-  if (prompt.host.module_stayed()) {
-    tell_user(message(Message::module_stayed, {quoted_name(prompt.host.module_path())}));
-  }
 }
 
 void cmdHelp() {
@@ -695,7 +763,20 @@ std::string startup_module_name(const char* argument) {
 }
 
 void unload_if_loaded(Prompt& prompt) {
+  if (!prompt.host.isexist()) return;
+  cmdShioriUnLoad(prompt);
+  if (prompt.host.module_stayed())
+    tell_user(message(Message::module_stayed, {quoted_name(prompt.host.module_path())}));
+}
+
+void unload_on_the_way_out(Prompt& prompt) {
   if (prompt.host.isexist()) cmdShioriUnLoad(prompt);
+}
+
+void hint_descriptor_charset(CShiori& host) {
+  if (host.current_charset() == Charset::shift_jis &&
+      names_utf8_charset(OpenTextFile(kDescriptorFile)))
+    tell_user(message(Message::descriptor_utf8));
 }
 
 void start_watching(Prompt& prompt) { set_watch(prompt, true); }

@@ -46,6 +46,9 @@ struct Prompt {
   FolderWatch watch{};
   // --log: the call log, which a palvane started anew goes on appending to.
   CallLog* log = nullptr;
+  // Of the tokens being run: which were written in double quotes, and so
+  // are taken as they stand.
+  std::vector<bool> quoted{};
 };
 
 enum class Next { prompt, exit };
@@ -90,7 +93,14 @@ void cmdEndAA();
 // none) over both.
 std::string startup_module_name(const char* argument);
 
+// Unloads, and warns when the module stays in memory, as a later load
+// would run its old build.
 void unload_if_loaded(Prompt& prompt);
+// The same at the end, where nothing loads it again: no warning.
+void unload_on_the_way_out(Prompt& prompt);
+// At start, when no charset was chosen: a ghost whose descript.txt names
+// UTF-8 is told how to start in it, unless its module already switched.
+void hint_descriptor_charset(CShiori& host);
 // --watch: from now on, a file changed in the module's folder reloads the
 // module before the next request.
 void start_watching(Prompt& prompt);

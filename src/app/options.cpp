@@ -54,6 +54,16 @@ bool take_header(Options& options, const Argument& arg) {
   return true;
 }
 
+bool take_charset(Options& options, const Argument& arg) {
+  Charset charset = Charset::shift_jis;
+  if (!charset_called(argument_text(arg), charset)) {
+    options.bad_charset = argument_text(arg);
+    return false;
+  }
+  options.charset = charset;
+  return true;
+}
+
 const OptionRow* row_named(const std::string& arg) {
   for (const OptionRow& row : option_table()) {
     if (arg == row.name || (row.short_name != nullptr && arg == row.short_name)) return &row;
@@ -146,6 +156,7 @@ const std::vector<OptionRow>& option_table() {
       // On standard error, which a check compares not: handed on, it shows
       // beside a failing session's diff.
       {"--view", nullptr, With::handed_on, &Options::view, nullptr},
+      {"--follow", nullptr, With::handed_on, &Options::follow, nullptr},
       // A check's sessions run in copies that nothing edits.
       {"--watch", nullptr, With::refused, &Options::watch, nullptr},
       {"--sender", nullptr, With::handed_on, nullptr,
@@ -154,6 +165,7 @@ const std::vector<OptionRow>& option_table() {
          return true;
        }},
       {"--header", nullptr, With::handed_on, nullptr, take_header},
+      {"--charset", nullptr, With::handed_on, nullptr, take_charset},
       {"--record", nullptr, With::refused, nullptr,
        [](Options& o, const Argument& v) { return take_file(o.record, v); }},
       {"--replay", nullptr, With::refused, nullptr,
@@ -197,11 +209,14 @@ std::vector<Argument> arguments_of(int argc, char** argv) {
 Options parse_options(int argc, char** argv) { return parse_options(arguments_of(argc, argv)); }
 
 std::u16string usage_problem(const Options& options) {
+  if (options.needs_file == "--charset") return message(Message::charset_missing);
   if (!options.needs_file.empty()) {
     return message(Message::option_needs_file, {widen(options.needs_file)});
   }
   if (options.bad_value == "--header") return message(Message::option_header_form);
   if (options.bad_value == "--shard") return message(Message::option_needs_shard);
+  if (options.bad_value == "--charset")
+    return message(Message::charset_unknown, {u"--charset", options.bad_charset});
   if (!options.bad_value.empty()) {
     const bool timeout = options.bad_value == "--timeout";
     return message(Message::option_needs_number,

@@ -24,6 +24,9 @@ struct Options {
   bool trace = false;
   bool view = false;                  // --view: each talk shown as the balloons would show it
   bool watch = false;                 // --watch: a change in the module's folder reloads it
+  bool follow = false;                // --follow: what a GET's talk raises is sent
+  std::optional<Charset> charset;     // --charset: what requests start in
+  std::u16string bad_charset;         // a name --charset does not take
   bool has_module = false;            // a module name was given (it may be empty)
   std::string module;                 // as typed: bytes in the ANSI code page
   std::filesystem::path module_path;  // the same, as the system gave it

@@ -145,9 +145,12 @@ int run_palvane(const std::vector<Argument>& args) {
   prompt.watch.ignore(own_files);
   if (options.type_first) typing.type_first(*options.type_first);
   prompt.talk.view = options.view;
+  prompt.talk.follow = options.follow;
+  if (options.charset) shiori.set_start_charset(*options.charset);
   prompt.talk.cast = descriptor_cast();
   for (const RequestHeader& header : options.headers) shiori.set_header(header.name, header.value);
   cmdShioriLoad(prompt, prompt.current_module);
+  if (!options.charset) hint_descriptor_charset(shiori);
   if (options.watch) start_watching(prompt);
   print_line(kHint);
 
@@ -155,7 +158,7 @@ int run_palvane(const std::vector<Argument>& args) {
                             [&prompt] { return choice_numbers(prompt.talk); });
   const bool output_works = prompt_loop(prompt, typing);
 
-  unload_if_loaded(prompt);
+  unload_on_the_way_out(prompt);
   shiori.set_recorder(nullptr);
   const bool log_written = log.write_out();  // before the pause, which an event may end
   if (!output_works) tell_user(message(Message::output_gone));

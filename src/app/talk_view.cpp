@@ -1,8 +1,10 @@
 #include "app/talk_view.h"
 
+#include <chrono>
 #include <utility>
 
 #include "app/explain.h"
+#include "app/tally.h"
 #include "console/messages.h"
 #include "console/terminal.h"
 #include "descriptor/descriptor.h"
@@ -41,11 +43,17 @@ Answer with_text(Answer answer) {
   return answer;
 }
 
+// The request, its answer counted in `tally` when there is one.
 Answer ask(CShiori& host, bool get, const std::u16string& id,
-           const std::vector<std::u16string>& references) {
+           const std::vector<std::u16string>& references, AnswerTally* tally = nullptr) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = tally != nullptr ? Clock::now() : Clock::time_point();
   Answer answer = with_text(host.ask(get, std::u16string_view(id), references));
+  const Clock::duration took = tally != nullptr ? Clock::now() - start : Clock::duration();
   stop_if_ending();  // an answer refused on the way out is no answer
   explain_answer(answer.note, id);
+  if (tally != nullptr)
+    tally->add(answer.text, std::chrono::duration_cast<std::chrono::microseconds>(took));
   return answer;
 }
 
@@ -77,8 +85,9 @@ void after(CShiori& host, TalkState& talk, const Answer& answer, const Asked& as
 
 // A request the talk made, sent, printed and followed like any other.
 void send_and_follow(CShiori& host, TalkState& talk, bool get, const std::u16string& id,
-                     std::vector<std::u16string> references, int depth) {
-  const Answer answer = ask(host, get, id, references);
+                     std::vector<std::u16string> references, int depth,
+                     AnswerTally* tally = nullptr) {
+  const Answer answer = ask(host, get, id, references, tally);
   print_outside_line(answer.text);
   after(host, talk, answer, {get ? Source::get : Source::notify, id, std::move(references)}, depth);
 }
@@ -173,9 +182,11 @@ void after(CShiori& host, TalkState& state, const Answer& answer, const Asked& a
   if (played) raise_events(host, state, talk, depth);
 }
 
-void choose_pick(CShiori& host, TalkState& talk, std::u16string_view number) {
+void choose_pick(CShiori& host, TalkState& talk, std::u16string_view number, AnswerTally* tally) {
   const std::size_t n = count_in(number, talk.picks.size());
   if (n == 0) {
+    // The picks stay as they are, so every run of a repeat would fail alike.
+    if (tally != nullptr) tally->refuse();
     if (talk.picks.empty()) return tell_user(message(Message::choose_nothing, {number}));
     return tell_user(message(Message::choose_not_one, {number, decimal(talk.picks.size())}));
   }
@@ -192,18 +203,26 @@ void choose_pick(CShiori& host, TalkState& talk, std::u16string_view number) {
   }
   if (starts_with(pick.id, u"On")) {
     tell_user(message(Message::choose_sends, {number, request_text(true, pick.id, pick.args)}));
-    return send_and_follow(host, talk, true, pick.id, pick.args, 0);
+    return send_and_follow(host, talk, true, pick.id, pick.args, 0, tally);
   }
   std::vector<std::u16string> references{pick.label, pick.id};
   references.insert(references.end(), pick.args.begin(), pick.args.end());
   const std::u16string ex = pick.anchor ? u"OnAnchorSelectEx" : u"OnChoiceSelectEx";
   tell_user(message(Message::choose_sends, {number, request_text(true, ex, references)}));
+  // Counted once it is known to stand for the choice: an empty one is
+  // followed by the plain event, whose answer then does.
+  const auto start = std::chrono::steady_clock::now();
   const Answer answer = ask(host, true, ex, references);
+  const auto took = std::chrono::steady_clock::now() - start;
   print_outside_line(answer.text);
-  if (!answers_nothing(answer)) return after(host, talk, answer, {Source::get, ex, references}, 0);
+  if (!answers_nothing(answer)) {
+    if (tally != nullptr)
+      tally->add(answer.text, std::chrono::duration_cast<std::chrono::microseconds>(took));
+    return after(host, talk, answer, {Source::get, ex, references}, 0);
+  }
   const std::u16string plain = pick.anchor ? u"OnAnchorSelect" : u"OnChoiceSelect";
   tell_user(message(Message::choose_sends, {number, request_text(true, plain, {pick.id})}));
-  send_and_follow(host, talk, true, plain, {pick.id}, 0);
+  send_and_follow(host, talk, true, plain, {pick.id}, 0, tally);
 }
 
 }  // namespace
@@ -216,8 +235,8 @@ void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const As
   as_one_line(talk, [&] { after(host, talk, with_text(answer), asked, 0); });
 }
 
-void choose(CShiori& host, TalkState& talk, std::u16string_view number) {
-  as_one_line(talk, [&] { choose_pick(host, talk, number); });
+void choose(CShiori& host, TalkState& talk, std::u16string_view number, AnswerTally* tally) {
+  as_one_line(talk, [&] { choose_pick(host, talk, number, tally); });
 }
 
 std::vector<std::u16string> choice_numbers(const TalkState& talk) {

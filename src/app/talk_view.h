@@ -10,6 +10,8 @@
 #include "host/shiori.h"
 #include "talk/talk.h"
 
+class AnswerTally;
+
 struct TalkState {
   bool view = false;
   bool follow = false;
@@ -31,8 +33,10 @@ struct Asked {
 // After an answer has been printed: nothing for an answer without a Value.
 void after_answer(CShiori& host, TalkState& talk, const Answer& answer, const Asked& asked);
 
-// Sends what the baseware sends for choice or anchor `number` of the last talk.
-void choose(CShiori& host, TalkState& talk, std::u16string_view number);
+// Sends what the baseware sends for choice or anchor `number` of the last
+// talk; the answer that stands for the choice is counted in `tally`, when
+// there is one (what the talk raises after it is not).
+void choose(CShiori& host, TalkState& talk, std::u16string_view number, AnswerTally* tally);
 
 // The words Tab offers after "choose": the numbers of the last talk's choices.
 std::vector<std::u16string> choice_numbers(const TalkState& talk);

@@ -30,11 +30,14 @@ namespace {
 bool begins_with_quote(const std::u16string& s) { return !s.empty() && s.front() == u'"'; }
 bool ends_with_quote(const std::u16string& s) { return !s.empty() && s.back() == u'"'; }
 
-}  // namespace
-
 // Joins in place, so the list keeps its storage from one line to the next.
-void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
-  if (std::none_of(vec.begin(), vec.end(), begins_with_quote)) return;  // mostly so
+void dq_fix(std::vector<std::u16string>& vec, const std::u16string& sps,
+            std::vector<bool>* quoted) {
+  if (quoted != nullptr) quoted->clear();
+  if (std::none_of(vec.begin(), vec.end(), begins_with_quote)) {  // mostly so
+    if (quoted != nullptr) quoted->resize(vec.size(), false);
+    return;
+  }
   std::size_t kept = 0;
   std::size_t i = 0;
   while (i < vec.size()) {
@@ -44,12 +47,20 @@ void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) {
       cur += vec[i++];
     }
     // A lone quote both begins and ends with one, and becomes empty.
-    if (begins_with_quote(cur) && ends_with_quote(cur)) {
-      cur = cur.size() >= 2 ? cur.substr(1, cur.size() - 2) : std::u16string();
-    }
+    const bool stripped = begins_with_quote(cur) && ends_with_quote(cur);
+    if (stripped) cur = cur.size() >= 2 ? cur.substr(1, cur.size() - 2) : std::u16string();
+    if (quoted != nullptr) quoted->push_back(stripped);
     vec[kept++] = std::move(cur);
   }
   vec.resize(kept);
+}
+
+}  // namespace
+
+void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps) { dq_fix(vec, sps, nullptr); }
+
+void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps, std::vector<bool>& quoted) {
+  dq_fix(vec, sps, &quoted);
 }
 
 namespace {

@@ -17,6 +17,9 @@ void str_split(std::u16string&& ws, const std::u16string& sps, std::vector<std::
 // Joins back a run of tokens opened by a leading quote and closed by a trailing
 // one, with `sps` between them, and strips the enclosing quotes.
 void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps);
+// The same, telling of each token whether its enclosing quotes were stripped
+// (`quoted`, emptied first, ends as long as `vec`).
+void str_dq_fix(std::vector<std::u16string>& vec, std::u16string sps, std::vector<bool>& quoted);
 
 // A token written $'…' (at least "$''"): a Reference whose escapes
 // unescape_token reads. A blank inside is written \x20, since the split

@@ -140,6 +140,30 @@ constexpr Text kTexts[] = {
      u"palvane: the line is too long to take (over {0} MiB, or more than the memory left), so it "
      u"was ignored",
      u"palvane: 行が長すぎるため（{0} MiB を超えるか、残りのメモリに収まりません）無視しました"},
+    {Message::two_blanks,
+     u"palvane: two blanks in a row make an empty word where {0} needs one, so the line was "
+     u"ignored",
+     u"palvane: 空白が二つ続いたため、{0} に渡す語が空になりました。この行は無視しました"},
+    {Message::charset_unknown, u"palvane: {0} takes UTF-8 or Shift_JIS, not \"{1}\"",
+     u"palvane: {0} には UTF-8 か Shift_JIS を指定してください（\"{1}\" は使えません）"},
+    {Message::usage_charset, u"palvane: usage: charset UTF-8|Shift_JIS",
+     u"palvane: 使い方: charset UTF-8|Shift_JIS"},
+    {Message::charset_missing, u"palvane: --charset takes UTF-8 or Shift_JIS",
+     u"palvane: --charset には UTF-8 か Shift_JIS を指定してください"},
+    {Message::charset_set,
+     u"palvane: charset {0}: requests go in {0} from now on and start in it at every load (an "
+     u"answer's Charset still decides the request after it)",
+     u"palvane: charset {0}: これからのリクエストは {0} "
+     u"で送り、読み込むたびにこの文字コードから始めます"
+     u"（応答の Charset で次のリクエストの文字コードが変わるのは同じです）"},
+    {Message::charset_now,
+     u"palvane: charset: requests go in {0} now, and start in {1} at every load",
+     u"palvane: charset: いまのリクエストは {0} で送ります。読み込むたびに {1} から始めます"},
+    {Message::descriptor_utf8,
+     u"palvane: descript.txt says charset,UTF-8, yet requests start in Shift_JIS: to start in "
+     u"UTF-8, start palvane with --charset UTF-8, or type charset UTF-8",
+     u"palvane: descript.txt は charset,UTF-8 ですが、リクエストは Shift_JIS で始まります。UTF-8 "
+     u"で始めるには --charset UTF-8 をつけて起動するか、charset UTF-8 と入力してください"},
     {Message::usage_send, u"palvane: usage: send FILE", u"palvane: 使い方: send (ファイル名)"},
     {Message::header_reserved,
      u"palvane: \"{0}\" stays palvane's: the request line, Charset, ID and Reference* are "
@@ -171,6 +195,9 @@ constexpr Text kTexts[] = {
      u"  --view         show each talk on standard error as the balloons would show\n"
      u"                 it: who says what, surfaces, numbered choices; at the prompt,\n"
      u"                 \"view on\" and \"view off\" (\"choose N\" picks a choice)\n"
+     u"  --follow       after each GET's talk, send OnTranslate and the events its\n"
+     u"                 \\![raise], \\![notify] and \\![embed] name, as the baseware\n"
+     u"                 does; at the prompt, \"follow on\" and \"follow off\"\n"
      u"  --watch        before each request, reload the module when a file in its\n"
      u"                 folder or below it has changed; at the prompt, \"watch on\"\n"
      u"                 and \"watch off\"\n"
@@ -185,6 +212,8 @@ constexpr Text kTexts[] = {
      u"  --header \"NAME: VALUE\"  add the header to every request, the identity\n"
      u"                 questions included (SecurityLevel and Sender take the place\n"
      u"                 of palvane's own); repeatable; at the prompt, \"header\"\n"
+     u"  --charset NAME  start requests in NAME, UTF-8 or Shift_JIS (the default),\n"
+     u"                 and again after each unload; at the prompt, \"charset NAME\"\n"
      u"  --log FILE     append every call into the module to FILE in full (load,\n"
      u"                 unload, each request and response), with the time of day\n"
      u"                 and the time taken, as UTF-8 text\n"
@@ -218,6 +247,9 @@ constexpr Text kTexts[] = {
      u"  --view         トークをバルーンに出るとおりに標準エラーに表示します（話し手、\n"
      u"                 サーフェス、番号付きの選択肢）。プロンプトでは \"view on\"・\n"
      u"                 \"view off\"（\"choose 番号\" で選択肢を選びます）\n"
+     u"  --follow       GET のトークのあと、ベースウェアと同じように OnTranslate と、\n"
+     u"                 \\![raise]・\\![notify]・\\![embed] の指すイベントを送ります\n"
+     u"                 （プロンプトでは \"follow on\"・\"follow off\"）\n"
      u"  --watch        モジュールのフォルダとその下のファイルが変わったら、次の\n"
      u"                 リクエストの前にモジュールを読み込み直します\n"
      u"                 （プロンプトでは \"watch on\"・\"watch off\"）\n"
@@ -232,6 +264,9 @@ constexpr Text kTexts[] = {
      u"  --header \"NAME: VALUE\"  基本情報の問い合わせも含め、すべてのリクエストに\n"
      u"                 ヘッダを加えます（SecurityLevel と Sender は palvane の行を\n"
      u"                 置き換えます）。何度でも指定できます（プロンプトでは \"header\"）\n"
+     u"  --charset NAME  リクエストを NAME（UTF-8 か Shift_JIS。既定は Shift_JIS）で\n"
+     u"                 始め、unload のあとも NAME に戻ります\n"
+     u"                 （プロンプトでは \"charset NAME\"）\n"
      u"  --log FILE     モジュールへの呼び出し（load・unload・各リクエストと応答）を\n"
      u"                 省略せず、時刻と所要時間をつけて FILE に追記します（UTF-8）\n"
      u"  --check        FILE ごとに新しく起動して入力行を送り、出力を FILE と比べます\n"

@@ -55,6 +55,14 @@ enum class Message {
   watch_changed_more,  // {0} the first file, {1} how many others
   watch_too_many,      // {0} the folder, {1} the most entries watched
   line_refused,        // {0} the longest line taken, in MiB
+  two_blanks,          // {0} the command: its word is empty
+  // The charset requests start in.
+  charset_unknown,  // {0} "charset" or "--charset", {1} the name given
+  usage_charset,
+  charset_missing,  // --charset last, without its name
+  charset_set,      // {0} the charset
+  charset_now,      // {0} the current charset, {1} the one requests start in
+  descriptor_utf8,  // descript.txt names UTF-8 and none was chosen
   // Request headers and requests sent whole: {0} the header's name.
   usage_send,
   header_reserved,

@@ -108,3 +108,7 @@ std::vector<std::u16string>& strsplit(const std::u16string& ws, std::u16string s
   split_into(ws, sps, vecWords);
   return vecWords;
 }
+
+bool names_utf8_charset(const std::string& strDescript) {
+  return equals_ignoring_case(DescriptDataRead(strDescript, "charset"), "UTF-8");
+}

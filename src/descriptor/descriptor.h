@@ -11,6 +11,10 @@ std::string OpenTextFile(std::string strFileName);
 // The value of the first line whose key is `dataname`; empty when there is none.
 std::string DescriptDataRead(const std::string& strDescript, std::string dataname);
 
+// Whether the "charset" key names UTF-8, in any letter case: a ghost whose
+// files are UTF-8 says so.
+bool names_utf8_charset(const std::string& strDescript);
+
 // Kept as part of this file's public surface; palvane itself calls neither.
 // Replaces every `str1` in `haystack` with `str2`, never searching a replacement again.
 std::string& ReplaceAll(std::string& haystack, std::string str1, std::string str2);

@@ -92,6 +92,13 @@ std::u16string_view charset_name(Charset charset) {
   return charset == Charset::utf8 ? u"UTF-8" : u"Shift_JIS";
 }
 
+bool charset_called(std::u16string_view name, Charset& charset) {
+  const std::u16string lower = ascii_lower(name);
+  if (lower != u"utf-8" && lower != u"shift_jis") return false;
+  charset = lower == u"utf-8" ? Charset::utf8 : Charset::shift_jis;
+  return true;
+}
+
 std::u16string decode(Charset charset, const char* text) {
   return to_wide(code_page(charset), text);
 }

@@ -24,6 +24,9 @@ enum class Charset { shift_jis, utf8 };
 
 // The name a request's Charset line gives.
 std::u16string_view charset_name(Charset charset);
+// The charset a person names, "UTF-8" or "Shift_JIS" in any letter case;
+// false for any other name.
+bool charset_called(std::u16string_view name, Charset& charset);
 
 // Text in `charset` to UTF-16 and back, by the converters above.
 std::u16string decode(Charset charset, const char* text);

@@ -183,7 +183,7 @@ bool CShiori::unload() {
   failed_ = false;
   loaded_ = false;
   module_ = nullptr;
-  charset_ = Charset::shift_jis;
+  charset_ = start_charset_;
   fn_request_ = nullptr;
   fn_load_ = nullptr;
   fn_unload_ = nullptr;
@@ -305,6 +305,17 @@ LoadReport CShiori::last_load() {
 bool CShiori::is_failed() {
   Lock lock(mutex_);
   return failed_;
+}
+
+void CShiori::set_start_charset(Charset charset) {
+  Lock lock(mutex_);
+  start_charset_ = charset;
+  charset_ = charset;
+}
+
+Charset CShiori::start_charset() {
+  Lock lock(mutex_);
+  return start_charset_;
 }
 
 Charset CShiori::current_charset() {

@@ -167,6 +167,11 @@ class CShiori {
   // on the way out) leaves it as it was.
   LoadReport last_load();
 
+  // The charset requests start in, at load and again after unload
+  // (Shift_JIS unless chosen); choosing it switches the current one too.
+  void set_start_charset(Charset charset);
+  Charset start_charset();
+
   // Read-only views for tests and tools.
   bool is_failed();
   Charset current_charset();
@@ -217,6 +222,7 @@ class CShiori {
   std::u16string sender_;
   std::vector<RequestHeader> headers_;
   Charset charset_ = Charset::shift_jis;
+  Charset start_charset_ = Charset::shift_jis;
   std::string path_;
   HMODULE module_ = nullptr;
   ShioriObserver observer_;

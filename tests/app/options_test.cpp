@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "console/messages.h"
+
 namespace {
 
 Options parse(std::vector<std::string> args) {
@@ -206,10 +208,42 @@ TEST(Options, Headers) {
   }
 }
 
-// A value `name` takes: a number, a share (--shard), a header (--header), or,
-// for the rest, a file name, which any of these is.
+// --charset takes the two names in any letter case; the default is none
+// chosen, which is Shift_JIS. --follow is a flag beside --view.
+TEST(Options, CharsetAndFollow) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<Charset> charset;
+    bool follow;
+    std::u16string problem;
+  } cases[] = {
+      {{}, std::nullopt, false, u""},
+      {{"--charset", "UTF-8", "a.dll"}, Charset::utf8, false, u""},
+      {{"a.dll", "--charset", "shift_jis"}, Charset::shift_jis, false, u""},
+      {{"--follow", "--charset", "Shift_JIS", "--charset", "utf-8"}, Charset::utf8, true, u""},
+      {{"--charset", "EUC-JP"},
+       std::nullopt,
+       false,
+       message(Message::charset_unknown, {u"--charset", u"EUC-JP"})},
+      {{"--charset", ""},
+       std::nullopt,
+       false,
+       message(Message::charset_unknown, {u"--charset", u""})},
+      {{"--charset"}, std::nullopt, false, message(Message::charset_missing)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Options options = parse(c.args);
+    EXPECT_EQ(options.charset, c.charset);
+    EXPECT_EQ(options.follow, c.follow);
+    EXPECT_EQ(usage_problem(options), c.problem);
+  }
+}
+
+// A value `name` takes: a number, a share (--shard), a header (--header), a
+// charset (--charset), or, for the rest, a file name, which any of these is.
 std::string value_for(const std::string& name) {
-  for (const char* value : {"2", "1/2", "X-Test: 1"}) {
+  for (const char* value : {"2", "1/2", "X-Test: 1", "UTF-8"}) {
     if (parse({"--check", "a.txt", name, value}).bad_value.empty()) return value;
   }
   ADD_FAILURE() << "no value found that " << name << " takes";

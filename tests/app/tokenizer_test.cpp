@@ -46,6 +46,32 @@ TEST(Tokenizer, SplitsAndGroupsLikeThePromptDoes) {
   }
 }
 
+// Which tokens were written in double quotes: those whose quotes were
+// stripped, and only those, the flags as many as the tokens.
+TEST(Tokenizer, TellsWhichTokensWereQuoted) {
+  const struct {
+    std::u16string line;
+    std::vector<bool> quoted;
+  } cases[] = {
+      {u"get a b", {false, false, false}},
+      {u"get \"$'x'\" $'x'", {false, true, false}},
+      {u"get \"a b\" c", {false, true, false}},
+      {u"get \"\" x", {false, true, false}},
+      {u"get  x", {false, false, false}},
+      {u"get \" x", {false, true, false}},      // a lone quote, stripped to nothing
+      {u"get \"a b c", {false, false}},         // never closed: its quote stays
+      {u"get a\" \"b", {false, false, false}},  // quotes not enclosing a token
+  };
+  std::vector<bool> quoted{true, true, true, true, true, true};  // stale, as reused
+  for (const auto& c : cases) {
+    Tokens tokens;
+    str_split(c.line, u" ", tokens);
+    str_dq_fix(tokens, u" ", quoted);
+    EXPECT_EQ(quoted, c.quoted) << "line: " << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(quoted.size(), tokens.size());
+  }
+}
+
 // Spaces are looked for block-wise; tokens of every length around the
 // block sizes must come out as the line had them.
 TEST(Tokenizer, SplitTokensJoinBackToTheLine) {

@@ -53,6 +53,15 @@ TEST(DescriptDataRead, FindsTheValueOfTheWholeKey) {
   }
 }
 
+TEST(NamesUtf8Charset, ReadsTheCharsetKey) {
+  EXPECT_TRUE(names_utf8_charset("name,a\r\ncharset,UTF-8\r\n"));
+  EXPECT_TRUE(names_utf8_charset("charset,utf-8"));
+  EXPECT_FALSE(names_utf8_charset("charset,Shift_JIS\r\n"));
+  EXPECT_FALSE(names_utf8_charset("charset, UTF-8\r\n"));
+  EXPECT_FALSE(names_utf8_charset("name,UTF-8\r\n"));
+  EXPECT_FALSE(names_utf8_charset(""));
+}
+
 TEST(ReplaceAll, ReplacesEveryMatchButNeverInsideAReplacement) {
   struct Case {
     std::string haystack, str1, str2, expected;

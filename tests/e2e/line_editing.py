@@ -10,7 +10,8 @@ under XDG_STATE_HOME, not beside the module, and the next run recalls it. The
 view of a talk is in colour at a terminal, and not with NO_COLOR. A module that stays in memory after
 unload, rebuilt and reloaded, runs its new build: palvane starts anew, with
 the headers set; rebuilt under a watch, the new palvane runs the line that
-noticed it, and goes on with the trace, the watch and the call log.
+noticed it, and goes on with the trace, following, the charset, the watch and
+the call log.
 """
 import argparse
 import os
@@ -195,6 +196,8 @@ def main():
         s = Session(os.path.abspath(opts.program), rebuilt, env, ["--watch", "--log", "calls.log"])
         s.wait_prompt()
         s.type_line("trace on")
+        s.type_line("follow on")
+        s.type_line("charset UTF-8")
         shutil.copy(os.path.join(opts.fixtures, "unique_2.so"), module + ".new")
         os.replace(module + ".new", module)
         before = len(s.screen)
@@ -204,6 +207,14 @@ def main():
         ran = after.split(b"version: 2\r\n")[-1]
         check("the line runs in the new palvane, traced",
               b">get count\r\n" in ran and b"> ID: count" in ran and b"seen 5\r\n" in ran, after)
+        new = after.split(b"starting palvane anew")[-1]
+        check("the new palvane starts in the charset chosen",
+              b"> Charset: UTF-8\r\n> SecurityLevel: local\r\n> ID: version" in new, new)
+        with open(f"/proc/{s.pid}/cmdline", "rb") as f:
+            given = f.read().split(b"\0")
+        check("the new palvane follows, watches and logs as the old one did",
+              all(word in given for word in [b"--follow", b"--watch", b"--log", b"calls.log"]),
+              given)
         shutil.copy(os.path.join(opts.fixtures, "unique_1.so"), module + ".new")
         os.replace(module + ".new", module)
         before = len(s.screen)

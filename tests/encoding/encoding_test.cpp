@@ -151,6 +151,26 @@ TEST(Converters, GiveEmptyForNullInput) {
 }
 
 // The answers of the two platform calls that the converters rely on.
+// What --charset and the charset command take.
+TEST(CharsetCalled, KnowsTheTwoNamesInAnyCase) {
+  const struct {
+    std::u16string_view name;
+    bool known;
+    Charset charset;
+  } cases[] = {{u"UTF-8", true, Charset::utf8},          {u"utf-8", true, Charset::utf8},
+               {u"Shift_JIS", true, Charset::shift_jis}, {u"SHIFT_JIS", true, Charset::shift_jis},
+               {u"UTF8", false, Charset::shift_jis},     {u"EUC-JP", false, Charset::shift_jis},
+               {u"", false, Charset::shift_jis},         {u"UTF-8 ", false, Charset::shift_jis}};
+  for (const auto& c : cases) {
+    Charset charset = c.known ? (c.charset == Charset::utf8 ? Charset::shift_jis : Charset::utf8)
+                              : Charset::shift_jis;
+    EXPECT_EQ(charset_called(c.name, charset), c.known);
+    if (c.known) {
+      EXPECT_EQ(charset, c.charset);
+    }
+  }
+}
+
 TEST(CodePageCalls, AnswerSizesAsWindowsDoes) {
   struct ToWide {
     const char* what;

@@ -110,6 +110,40 @@ TEST_F(HostRequest, CharsetFollowsLastAnswer) {
   EXPECT_EQ(sent[2], sent_text("Shift_JIS", kNihongoSjis));
 }
 
+// A chosen start charset: the first request goes in it, the module's answer
+// still decides the next, and unload returns to it, not to Shift_JIS.
+// recorder_sjis answers in Shift_JIS.
+TEST_F(HostRequest, StartCharsetIsWhereRequestsStartAndReturn) {
+  const auto charset_line = [](const std::string& request) {
+    return request.substr(0, request.find("\r\nSecurityLevel"));
+  };
+  EXPECT_EQ(host.start_charset(), Charset::shift_jis);
+  host.set_start_charset(Charset::utf8);
+  EXPECT_EQ(host.start_charset(), Charset::utf8);
+  load("recorder_sjis");
+  EXPECT_EQ(host.current_charset(), Charset::utf8);
+  host.request(true, "OnA", std::vector<std::u16string>{kNihongo});
+  EXPECT_EQ(host.current_charset(), Charset::shift_jis);
+  host.request(true, "OnB", std::vector<std::u16string>{kNihongo});
+  host.unload();
+  EXPECT_EQ(host.current_charset(), Charset::utf8);
+  ASSERT_TRUE(host.load(module_file("recorder_sjis").c_str(), ""));
+  // Chosen while loaded: the very next request goes in it.
+  host.request(true, "OnC", std::vector<std::u16string>{});
+  host.set_start_charset(Charset::utf8);
+  host.request(true, "OnD", std::vector<std::u16string>{});
+  host.unload();
+
+  const std::vector<std::string> sent = requests_sent();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(charset_line(sent[0]), "GET SHIORI/3.0\r\nCharset: UTF-8");
+  EXPECT_NE(sent[0].find(kNihongoUtf8), std::string::npos);
+  EXPECT_EQ(charset_line(sent[1]), "GET SHIORI/3.0\r\nCharset: Shift_JIS");
+  EXPECT_NE(sent[1].find(kNihongoSjis), std::string::npos);
+  EXPECT_EQ(charset_line(sent[2]), "GET SHIORI/3.0\r\nCharset: UTF-8");
+  EXPECT_EQ(charset_line(sent[3]), "GET SHIORI/3.0\r\nCharset: UTF-8");
+}
+
 // A zero unit ends the text handed over, inside the value.
 TEST_F(HostRequest, ZeroUnitEndsTheRequest) {
   load("recorder_sjis");

@@ -1,4 +1,4 @@
-# a module that stays in memory after unload (a C++ unique symbol on Linux, a pinned DLL on Windows): unload says so and how to avoid it, and its static data goes on counting; its file rebuilt, reload with input that is no terminal cannot start palvane anew and says to, running the old build; a crash in its exit-time code at the end is named (POSIX)
+# a module that stays in memory after unload (a C++ unique symbol on Linux, a pinned DLL on Windows): unload says so and how to avoid it, but not the unload on the way out, after which nothing loads it again; and its static data goes on counting; its file rebuilt, reload with input that is no terminal cannot start palvane anew and says to, running the old build; a crash in its exit-time code at the end is named (POSIX)
 @module unique_1 shiori.dll
 @module unique_2 rebuilt.dll
 @posix @status -11
@@ -12,8 +12,6 @@
 @windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
 @posix palvane: to run a new build of {work}/shiori.dll, start palvane again
 @windows palvane: {work}\shiori.dll の新しいビルドを動かすには、palvane を起動し直してください
-@posix palvane: {work}/shiori.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
-@windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
 @posix palvane: the module crashed in its exit-time code (static destructors), run as palvane ended: SIGSEGV (invalid memory access)
 @end
 @when seen 5\n> :: type unload

@@ -19,8 +19,6 @@ first
 @windows palvane: watch: word.txt が変わったため、モジュールを読み込み直します
 @posix palvane: {work}/shiori.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
 @windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
-@posix palvane: {work}/shiori.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
-@windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
 @end
 @input
 get word
