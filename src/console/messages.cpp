@@ -94,6 +94,16 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: Charset \"{1}\" is neither Shift_JIS nor UTF-8; the Value was read as {2}",
      u"palvane: {0}: Charset \"{1}\" は Shift_JIS でも UTF-8 でもありません。Value は {2} として"
      u"読みました"},
+    {Message::answer_error_entries,
+     u"palvane: {0}: the module answered \"{1}\"; its ErrorLevel and ErrorDescription hold {2} "
+     u"entries:",
+     u"palvane: {0}: モジュールの応答は \"{1}\" です。ErrorLevel と ErrorDescription の項目は {2} "
+     u"個です:"},
+    {Message::answer_error_entry, u"palvane: {0}:   {1}: {2}", u"palvane: {0}:   {1}: {2}"},
+    {Message::answer_error_no_level, u"palvane: {0}:   (no ErrorLevel): {1}",
+     u"palvane: {0}:   （ErrorLevel なし）: {1}"},
+    {Message::answer_error_no_description, u"palvane: {0}:   {1}: (no ErrorDescription)",
+     u"palvane: {0}:   {1}: （ErrorDescription なし）"},
     {Message::unknown_command, u"palvane: unknown command \"{0}\"; help lists the commands",
      u"palvane: \"{0}\" というコマンドはありません。help でコマンドの一覧を表示します"},
     {Message::unknown_command_near, u"palvane: unknown command \"{0}\"; did you mean \"{1}\"?",
