@@ -22,6 +22,7 @@ enum class Message {
   load_no_memory,
   windows_name_hint,    // follows a load message: {0} the name to try
   load_returned_false,  // {0} the module's name
+  identity_all_empty,   // no identity question had an answer
   trace_load,           // {0} path, {1} directory, {2} its length, {3} what load returned
   // An answer that is not a plain success: {0} the request's ID.
   answer_empty,
