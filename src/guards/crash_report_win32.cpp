@@ -1,6 +1,9 @@
 // The crash report on Windows: an unhandled-exception filter that writes the
-// armed line and hands the exception on, so that what follows (the previous
-// filter, the system's error reporting, the exit status) stays as it was.
+// armed line, hands the exception to the previous filter, and then ends the
+// process with the exception's code. The system's crash machinery stays out:
+// a dialog would hold an unattended run until its timeout, and Wine's
+// debugger, which takes no notice of the error mode, would dump its report
+// into the console.
 #include <windows.h>
 
 #include <cstdint>
@@ -38,7 +41,11 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
                 static_cast<int>(sizeof(void*) * 2));
   *end = '\0';
   write_crash_report(cause);
-  return g_previous != nullptr ? g_previous(info) : EXCEPTION_CONTINUE_SEARCH;
+  const LONG previous = g_previous != nullptr ? g_previous(info) : EXCEPTION_CONTINUE_SEARCH;
+  if (previous != EXCEPTION_CONTINUE_SEARCH) return previous;
+  // Not ExitProcess: the module's detach code must not run after its crash.
+  TerminateProcess(GetCurrentProcess(), record.ExceptionCode);
+  return EXCEPTION_EXECUTE_HANDLER;
 }
 
 // A module that calls exit runs the C runtime's exit handlers, this one
@@ -51,6 +58,10 @@ void on_exit_call() { write_exit_report(""); }
 void prepare_thread_for_module_calls() {}
 
 void install_crash_report() {
+  // No dialog for a crash, a missing DLL or a drive without its disk; the
+  // run says why itself. Whatever mode was set before is kept.
+  constexpr UINT kQuiet = SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX;
+  SetErrorMode(SetErrorMode(0) | kQuiet);
   g_previous = SetUnhandledExceptionFilter(on_crash);
   std::atexit(on_exit_call);
 }

@@ -3,11 +3,9 @@
 @windows @args --check --junit r.xml s.txt
 @module trouble shiori.dll
 @status 1
-@windows @env WINEDLLOVERRIDES=winedbg.exe=d
 @posix @env ASAN_OPTIONS=handle_segv=0
 @posix @env TMPDIR={work}/tmp
 @mask at\x200x[0-9A-F]+ at ADDRESS
-@mask wine:\x20Unhandled[^\r\n]*\r?\n
 @mask palvane-\d+ palvane-N
 @mask time="[0-9.]+" time="T"
 @file tmp/.made

@@ -3,10 +3,8 @@
 @module trouble shiori.dll
 @posix @status -11
 @windows @status 5
-@windows @env WINEDLLOVERRIDES=winedbg.exe=d
 @posix @env ASAN_OPTIONS=handle_segv=0
 @mask at\x200x[0-9A-F]+ at ADDRESS
-@mask wine:\x20Unhandled[^\r\n]*\r?\n
 @file s.txt
 an older session
 @end
