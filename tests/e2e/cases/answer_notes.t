@@ -11,20 +11,26 @@
 @windows palvane: warned: モジュールの応答は "SHIORI/3.0 200 OK" です; ErrorLevel: warning; ErrorDescription: a.dic: unused
 @posix palvane: entries: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 4 entries:
 @windows palvane: entries: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 4 個です:
-palvane: entries:   warning: dic/a.dic(3) : warning W0001 : unused
-palvane: entries:   error: other.dic(228) : error E0048 : the closing bracket of this function is missing, so the function ends at the end of the file
-palvane: entries:   info: tab\x09here
-palvane: entries:   critical: 日本語
+@posix palvane: entries:   warning: dic/a.dic(3) : warning W0001 : unused
+@windows palvane: entries:   warning：dic/a.dic(3) : warning W0001 : unused
+@posix palvane: entries:   error: other.dic(228) : error E0048 : the closing bracket of this function is missing, so the function ends at the end of the file
+@windows palvane: entries:   error：other.dic(228) : error E0048 : the closing bracket of this function is missing, so the function ends at the end of the file
+@posix palvane: entries:   info: tab\x09here
+@windows palvane: entries:   info：tab\x09here
+@posix palvane: entries:   critical: 日本語
+@windows palvane: entries:   critical：日本語
 @posix palvane: fewlevels: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 2 entries:
 @windows palvane: fewlevels: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 2 個です:
-palvane: fewlevels:   error: first
+@posix palvane: fewlevels:   error: first
+@windows palvane: fewlevels:   error：first
 @posix palvane: fewlevels:   (no ErrorLevel): second
-@windows palvane: fewlevels:   （ErrorLevel なし）: second
+@windows palvane: fewlevels:   （ErrorLevel なし）：second
 @posix palvane: morelevels: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 2 entries:
 @windows palvane: morelevels: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 2 個です:
-palvane: morelevels:   error: only one
+@posix palvane: morelevels:   error: only one
+@windows palvane: morelevels:   error：only one
 @posix palvane: morelevels:   warning: (no ErrorDescription)
-@windows palvane: morelevels:   warning: （ErrorDescription なし）
+@windows palvane: morelevels:   warning：（ErrorDescription なし）
 @posix palvane: longone: the module answered "SHIORI/3.0 200 OK"; ErrorLevel: error; ErrorDescription: 012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
 @windows palvane: longone: モジュールの応答は "SHIORI/3.0 200 OK" です; ErrorLevel: error; ErrorDescription: 012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
 @posix palvane: nocharset: err: the answer has a Value but no Charset, so it cannot be decoded
