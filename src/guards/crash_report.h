@@ -44,6 +44,8 @@ struct CrashSite {
   std::uintptr_t symbol_address = 0;
   bool tell_address = false;  // the cause does not say the address
 };
+// The platform's look-up of the instruction at `address`.
+CrashSite crash_site_of(const void* address) noexcept;
 // For the platforms: the module's file, which prepare_crash_place found.
 void keep_crash_place(std::uintptr_t base, const char* path);
 // palvane's own executable: a crash in its code is not the module's.

@@ -51,7 +51,10 @@ std::uintptr_t instruction(const void* context) {
 #endif
 }
 
-CrashSite site_of(std::uintptr_t address) {
+}  // namespace
+
+CrashSite crash_site_of(const void* code) noexcept {
+  const auto address = reinterpret_cast<std::uintptr_t>(code);
   CrashSite site;
   site.address = address;
   site.tell_address = true;
@@ -65,6 +68,8 @@ CrashSite site_of(std::uintptr_t address) {
   return site;
 }
 
+namespace {
+
 std::uintptr_t base_of(const void* inside, const char** path) {
   Dl_info found{};
   if (dladdr(inside, &found) == 0) return 0;
@@ -75,7 +80,8 @@ std::uintptr_t base_of(const void* inside, const char** path) {
 void on_crash(int signal, siginfo_t* info, void* context) {
   std::size_t i = 0;
   while (i + 1 < kCount && kCaught[i].signal != signal) ++i;
-  write_crash_report(kCaught[i].name, site_of(instruction(context)));
+  write_crash_report(kCaught[i].name,
+                     crash_site_of(reinterpret_cast<const void*>(instruction(context))));
   // As without us: the previous action, which a fault meets again when the
   // instruction runs again, and a sent signal once it is sent again.
   sigaction(signal, &g_previous[i], nullptr);

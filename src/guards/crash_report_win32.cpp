@@ -68,7 +68,12 @@ void nearest_export(std::uintptr_t base, std::uintptr_t address, CrashSite& site
 
 char g_other_file[MAX_PATH + 1];  // the file of a crash outside the module
 
-CrashSite site_of(const void* address, std::uintptr_t module_base) {
+std::uintptr_t g_module_base = 0;
+
+}  // namespace
+
+CrashSite crash_site_of(const void* address) noexcept {
+  const std::uintptr_t module_base = g_module_base;
   CrashSite site;
   site.address = reinterpret_cast<std::uintptr_t>(address);
   site.base = image_of(address);
@@ -83,7 +88,7 @@ CrashSite site_of(const void* address, std::uintptr_t module_base) {
   return site;
 }
 
-std::uintptr_t g_module_base = 0;
+namespace {
 
 LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
   // "exception 0xC0000005 at 0x0040123F", formatted without the heap, which
@@ -96,7 +101,7 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
   end = put_hex(end, reinterpret_cast<std::uintptr_t>(record.ExceptionAddress),
                 static_cast<int>(sizeof(void*) * 2));
   *end = '\0';
-  write_crash_report(cause, site_of(record.ExceptionAddress, g_module_base));
+  write_crash_report(cause, crash_site_of(record.ExceptionAddress));
   const LONG previous = g_previous != nullptr ? g_previous(info) : EXCEPTION_CONTINUE_SEARCH;
   if (previous != EXCEPTION_CONTINUE_SEARCH) return previous;
   // Not ExitProcess: the module's detach code must not run after its crash.
