@@ -143,6 +143,7 @@ bool write_crash_report(const char* cause, const CrashSite& site) noexcept {
     } else if (site.tell_address) {
       where.put(" at ");
       where.put_hex(site.address);
+      where.put(", in no loaded file");
     }
     g_errors->write_prepared(lines->crash, cause, in_module, where.text());
   }
