@@ -151,8 +151,6 @@ bool write_crash_report(const char* cause, const CrashSite& site) noexcept {
   return lines != nullptr && !own;
 }
 
-bool write_crash_report(const char* cause) noexcept { return write_crash_report(cause, {}); }
-
 bool write_exit_report(const char* status) noexcept {
   const Lines* lines = g_armed.exchange(nullptr);
   const bool told = lines != nullptr && !lines->ended.empty();

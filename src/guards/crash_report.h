@@ -1,6 +1,7 @@
 // One line on standard error when the process dies of a crash inside the
 // module, or when the module ends it (exit, _exit): what happened, in which
-// export, during which request. The lines are made ready before each call, so
+// export, during which request, and for a crash the file and offset of the
+// instruction. The lines are made ready before each call, so
 // that the handler only writes; the process then ends as it would have
 // without it, with the same status, and what palvane printed is written
 // first.
@@ -39,7 +40,7 @@ void take_final_step() noexcept;
 struct CrashSite {
   std::uintptr_t address = 0;
   std::uintptr_t base = 0;       // of the file that holds it; 0 when none does
-  const char* file = nullptr;    // that file's path, when it is not the module
+  const char* file = nullptr;    // its path; the module's own name is prepared ahead
   const char* symbol = nullptr;  // the nearest symbol at or below it, if any
   std::uintptr_t symbol_address = 0;
   bool tell_address = false;  // the cause does not say the address
@@ -55,7 +56,6 @@ void keep_own_base(std::uintptr_t base);
 // was once, then takes the final step; false when nothing was armed, or when
 // the crash is in palvane's own code, which is then not blamed on the module.
 bool write_crash_report(const char* cause, const CrashSite& site) noexcept;
-bool write_crash_report(const char* cause) noexcept;
 // The same for the module ending the process; `status` (ASCII, such as
 // " (exit status 3)") follows the line.
 bool write_exit_report(const char* status) noexcept;
