@@ -53,11 +53,11 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: load が FALSE を返しました（モジュールが初期化に失敗したと報告しています）。"
      u"読み込んだままにします"},
     {Message::identity_all_empty,
-     u"palvane: the module answered none of the four identity questions (version, "
-     u"ownerghostname, craftman, craftmanw), so it may not have started properly (a YAYA ghost "
+     u"palvane: the module's answers to the four identity questions (version, ownerghostname, "
+     u"craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost "
      u"then runs without its dictionaries); its own log or error output may say why",
-     u"palvane: モジュールは 4 つの識別の問い合わせ（version・ownerghostname・craftman・"
-     u"craftmanw）のどれにも答えなかったため、正しく起動できていないのかもしれません（YAYA "
+     u"palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）への"
+     u"モジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA "
      u"のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由が"
      u"あるかもしれません"},
     {Message::trace_load,

@@ -45,8 +45,8 @@ runs before: 5 & more
 <testsuites tests="2" failures="1" time="T">
   <testsuite name="palvane" tests="2" failures="1" time="T">
     <testcase classname="palvane" name="a.txt" time="T">
-@posix       <system-err>palvane: the module answered none of the four identity questions (version, ownerghostname, craftman, craftmanw), so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
-@windows       <system-err>palvane: モジュールは 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）のどれにも答えなかったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
+@posix       <system-err>palvane: the module's answers to the four identity questions (version, ownerghostname, craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
+@windows       <system-err>palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）へのモジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
 </system-err>
     </testcase>
     <testcase classname="palvane" name="b.txt" time="T">
@@ -63,8 +63,8 @@ runs before: 5 & more
  　　　 ∧＿∧
  　　　（　´∀｀ ）
 </failure>
-@posix       <system-err>palvane: the module answered none of the four identity questions (version, ownerghostname, craftman, craftmanw), so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
-@windows       <system-err>palvane: モジュールは 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）のどれにも答えなかったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
+@posix       <system-err>palvane: the module's answers to the four identity questions (version, ownerghostname, craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
+@windows       <system-err>palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）へのモジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
 </system-err>
     </testcase>
   </testsuite>
