@@ -709,6 +709,17 @@ std::vector<std::u16string_view> command_words() {
   return words;
 }
 
+namespace {
+
+// An identity answer that says something: 204, 400, No Content and an empty
+// Value say nothing (err has told its own reason).
+bool has_content(const Answer& answer) {
+  if (answer.has_value) return !answer.text.empty() || !answer.ascii.empty();
+  return answer.text != kAnswer204 && answer.text != kAnswer400 && answer.text != kAnswerNoContent;
+}
+
+}  // namespace
+
 void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
   CShiori& host = prompt.host;
   const std::u16string name = file_name_to_utf16(strShioriFileName.c_str());
@@ -721,6 +732,7 @@ void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
     return;
   }
   print_line(kLoadedName + name);
+  bool answered = false;
   for (const char* probe : kProbes) {
     const Answer answer = host.ask(true, probe, {});
     stop_if_ending();
@@ -728,9 +740,12 @@ void cmdShioriLoad(Prompt& prompt, std::string strShioriFileName) {
     if (answer.text != kAnswer204 && answer.text != kAnswer400)
       print_outside_line(id + kProbeSeparator + answer.text);
     explain_answer(answer.note, id);
+    answered = answered || has_content(answer);
   }
   print_line(kLoaded);
   explain_load_result(report, strShioriFileName);
+  // A module whose load returned FALSE has said so already.
+  if (!answered && report.load_result) tell_user(message(Message::identity_all_empty));
 }
 
 void cmdShioriUnLoad(Prompt& prompt) {

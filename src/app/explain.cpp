@@ -1,5 +1,8 @@
 #include "app/explain.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/trace.h"
 #include "console/messages.h"
 #include "encoding/encoding.h"
@@ -62,13 +65,61 @@ std::u16string shown(const std::string& bytes, Charset charset) {
   return text;
 }
 
+// ErrorLevel and ErrorDescription may hold several entries, separated by the
+// byte 1; each is shown whole, for the module's own words are the point.
+constexpr char kEntrySeparator = '\x01';
+
+std::vector<std::string_view> entries(std::string_view header) {
+  std::vector<std::string_view> parts;
+  if (header.empty()) return parts;
+  for (;;) {
+    const std::size_t end = header.find(kEntrySeparator);
+    parts.push_back(header.substr(0, end));
+    if (end == std::string_view::npos) break;
+    header.remove_prefix(end + 1);
+  }
+  return parts;
+}
+
 std::u16string status_extras(const AnswerNote& note) {
   std::u16string extras;
   if (!note.error_level.empty())
-    extras += u"; ErrorLevel: " + shown(note.error_level, note.charset);
+    extras += u"; ErrorLevel: " + visible_text(note.error_level, note.charset);
   if (!note.error_description.empty())
-    extras += u"; ErrorDescription: " + shown(note.error_description, note.charset);
+    extras += u"; ErrorDescription: " + visible_text(note.error_description, note.charset);
   return extras;
+}
+
+bool several_entries(const AnswerNote& note) {
+  return note.error_level.find(kEntrySeparator) != std::string::npos ||
+         note.error_description.find(kEntrySeparator) != std::string::npos;
+}
+
+// A line for the status, then one for each entry with the level at its
+// place; where one header has fewer entries, the line says which is missing.
+std::vector<std::u16string> status_lines(const AnswerNote& note, std::u16string_view id,
+                                         std::u16string_view status) {
+  if (!several_entries(note))
+    return {message(Message::answer_status, {id, status, status_extras(note)})};
+  const std::vector<std::string_view> levels = entries(note.error_level);
+  const std::vector<std::string_view> texts = entries(note.error_description);
+  const std::size_t count = std::max(levels.size(), texts.size());
+  std::vector<std::u16string> lines(1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::u16string level = i < levels.size() ? visible_text(levels[i], note.charset) : u"";
+    const std::u16string text = i < texts.size() ? visible_text(texts[i], note.charset) : u"";
+    if (level.empty() && text.empty()) {
+      continue;  // a separator at the end, or two in a row
+    } else if (level.empty()) {
+      lines.push_back(message(Message::answer_error_no_level, {id, text}));
+    } else if (i >= texts.size()) {
+      lines.push_back(message(Message::answer_error_no_description, {id, level}));
+    } else {
+      lines.push_back(message(Message::answer_error_entry, {id, level, text}));
+    }
+  }
+  lines[0] = message(Message::answer_error_entries, {id, status, decimal(lines.size() - 1)});
+  return lines;
 }
 
 }  // namespace
@@ -115,7 +166,7 @@ std::u16string answer_text(const AnswerNote& note, std::u16string_view id) {
       if (!note.text.empty()) return message(Message::answer_charset_case, {id, line});
       return message(Message::answer_value_without_charset, {id});
     case AnswerProblem::status:
-      return message(Message::answer_status, {id, line, status_extras(note)});
+      break;  // status_lines
     case AnswerProblem::unknown_charset:
       return message(Message::answer_unknown_charset, {id, line, charset_name(note.charset)});
     case AnswerProblem::out_of_memory:
@@ -142,6 +193,11 @@ void explain_load_result(const LoadReport& report, const std::string& name) {
 }
 
 void explain_answer(const AnswerNote& note, std::u16string_view id) {
+  if (note.problem == AnswerProblem::status) {
+    for (const std::u16string& line : status_lines(note, id, shown(note.text, note.charset)))
+      tell_user(line);
+    return;
+  }
   const std::u16string text = answer_text(note, id);
   if (!text.empty()) tell_user(text);
 }

@@ -52,6 +52,14 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: load returned FALSE, so the module says it could not start; it stays loaded",
      u"palvane: {0}: load が FALSE を返しました（モジュールが初期化に失敗したと報告しています）。"
      u"読み込んだままにします"},
+    {Message::identity_all_empty,
+     u"palvane: the module's answers to the four identity questions (version, ownerghostname, "
+     u"craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost "
+     u"then runs without its dictionaries); its own log or error output may say why",
+     u"palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）への"
+     u"モジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA "
+     u"のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由が"
+     u"あるかもしれません"},
     {Message::trace_load,
      u"palvane: trace: loaded {0}; handed over the directory {1} ({2} bytes); load returned {3}",
      u"palvane: trace: {0} を読み込みました。ディレクトリ {1}（{2} バイト）を渡し、load は {3} "
@@ -94,6 +102,16 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: Charset \"{1}\" is neither Shift_JIS nor UTF-8; the Value was read as {2}",
      u"palvane: {0}: Charset \"{1}\" は Shift_JIS でも UTF-8 でもありません。Value は {2} として"
      u"読みました"},
+    {Message::answer_error_entries,
+     u"palvane: {0}: the module answered \"{1}\"; its ErrorLevel and ErrorDescription hold {2} "
+     u"entries:",
+     u"palvane: {0}: モジュールの応答は \"{1}\" です。ErrorLevel と ErrorDescription の項目は {2} "
+     u"個です:"},
+    {Message::answer_error_entry, u"palvane: {0}:   {1}: {2}", u"palvane: {0}:   {1}：{2}"},
+    {Message::answer_error_no_level, u"palvane: {0}:   (no ErrorLevel): {1}",
+     u"palvane: {0}:   （ErrorLevel なし）：{1}"},
+    {Message::answer_error_no_description, u"palvane: {0}:   {1}: (no ErrorDescription)",
+     u"palvane: {0}:   {1}：（ErrorDescription なし）"},
     {Message::unknown_command, u"palvane: unknown command \"{0}\"; help lists the commands",
      u"palvane: \"{0}\" というコマンドはありません。help でコマンドの一覧を表示します"},
     {Message::unknown_command_near, u"palvane: unknown command \"{0}\"; did you mean \"{1}\"?",

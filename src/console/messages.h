@@ -22,6 +22,7 @@ enum class Message {
   load_no_memory,
   windows_name_hint,    // follows a load message: {0} the name to try
   load_returned_false,  // {0} the module's name
+  identity_all_empty,   // no identity question had an answer
   trace_load,           // {0} path, {1} directory, {2} its length, {3} what load returned
   // An answer that is not a plain success: {0} the request's ID.
   answer_empty,
@@ -37,6 +38,12 @@ enum class Message {
   answer_charset_case,     // {1} the header that is Charset in another letter case
   answer_status,           // {1} the status line, {2} ErrorLevel and ErrorDescription when sent
   answer_unknown_charset,  // {1} the Charset, {2} what it was read as
+  // ErrorLevel and ErrorDescription holding several entries: after the
+  // status line's ({2} how many), each entry: {1} its level, {2} its text.
+  answer_error_entries,
+  answer_error_entry,
+  answer_error_no_level,        // {1} the text
+  answer_error_no_description,  // {1} the level
   // The prompt.
   unknown_command,       // {0} the word
   unknown_command_near,  // {0} the word, {1} the command it is close to

@@ -105,6 +105,9 @@ class Terminal {
   // Writes a prepared text, then `ascii` and a line break, straight to the
   // output: no allocation and no lock, so that a crash handler may call it.
   void write_prepared(std::string_view prepared, const char* ascii);
+  // The same with a second prepared text and ASCII after the first.
+  void write_prepared(std::string_view prepared, const char* ascii, std::string_view more,
+                      const char* more_ascii);
 
  private:
   // Output waiting for a pipe or a file is written once it reaches this;

@@ -242,8 +242,15 @@ void prepare_standard_streams() {
 }
 
 void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  write_prepared(prepared, ascii, {}, "");
+}
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii, std::string_view more,
+                              const char* more_ascii) {
   // Every encoding a locale names writes ASCII as ASCII.
   write_raw(prepared);
   write_raw(ascii);
+  write_raw(more);
+  write_raw(more_ascii);
   write_raw("\n");
 }

@@ -192,19 +192,41 @@ void Terminal::restore_for_exit() {
 void prepare_standard_streams() {}
 
 void Terminal::write_prepared(std::string_view prepared, const char* ascii) {
+  write_prepared(prepared, ascii, {}, "");
+}
+
+namespace {
+
+// ASCII as UTF-16 on the console, in pieces of a buffer on the stack.
+void write_ascii_to_console(HANDLE out, const char* ascii) {
+  wchar_t piece[128];
+  while (*ascii != '\0') {
+    DWORD n = 0;
+    for (; ascii[n] != '\0' && n < 128; ++n) piece[n] = static_cast<unsigned char>(ascii[n]);
+    DWORD written = 0;
+    WriteConsoleW(out, piece, n, &written, nullptr);
+    ascii += n;
+  }
+}
+
+}  // namespace
+
+void Terminal::write_prepared(std::string_view prepared, const char* ascii, std::string_view more,
+                              const char* more_ascii) {
   const Impl& t = *impl_;
   if (t.out_console) {
-    wchar_t tail[128];
-    DWORD n = 0;
-    for (; ascii[n] != '\0' && n < 126; ++n) tail[n] = static_cast<unsigned char>(ascii[n]);
-    tail[n++] = L'\n';
     DWORD written = 0;
     WriteConsoleW(t.out, prepared.data(), static_cast<DWORD>(prepared.size() / 2), &written,
                   nullptr);
-    WriteConsoleW(t.out, tail, n, &written, nullptr);
+    write_ascii_to_console(t.out, ascii);
+    WriteConsoleW(t.out, more.data(), static_cast<DWORD>(more.size() / 2), &written, nullptr);
+    write_ascii_to_console(t.out, more_ascii);
+    write_ascii_to_console(t.out, "\n");
     return;
   }
   write_raw(prepared);
   write_raw(ascii);
+  write_raw(more);
+  write_raw(more_ascii);
   write_raw("\r\n");
 }

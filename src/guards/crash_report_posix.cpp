@@ -4,13 +4,18 @@
 // A module that calls exit is told of by a handler at exit; one that calls
 // _exit, which runs none, meets palvane's own _exit, which this executable
 // exports in place of the C library's. Linux with glibc, not any POSIX
-// system: on_exit is glibc's, exit_group Linux's system call.
+// system: on_exit is glibc's, exit_group Linux's system call, and the
+// instruction that crashed is read from the signal's context for x86 and
+// ARM64. Where it was is found with dladdr, which takes no memory.
+#include <dlfcn.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "guards/crash_report.h"
@@ -31,10 +36,52 @@ constexpr std::size_t kCount = sizeof kCaught / sizeof kCaught[0];
 struct sigaction g_previous[kCount];
 alignas(16) char g_stack[64 * 1024];
 
-void on_crash(int signal, siginfo_t* info, void*) {
+// The address of the instruction the signal came from; 0 when unknown.
+std::uintptr_t instruction(const void* context) {
+  const auto* machine = &static_cast<const ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+  return static_cast<std::uintptr_t>(machine->gregs[REG_RIP]);
+#elif defined(__i386__)
+  return static_cast<std::uintptr_t>(machine->gregs[REG_EIP]);
+#elif defined(__aarch64__)
+  return static_cast<std::uintptr_t>(machine->pc);
+#else
+  (void)machine;
+  return 0;
+#endif
+}
+
+}  // namespace
+
+CrashSite crash_site_of(const void* code) noexcept {
+  const auto address = reinterpret_cast<std::uintptr_t>(code);
+  CrashSite site;
+  site.address = address;
+  site.tell_address = true;
+  Dl_info found{};
+  if (address != 0 && dladdr(reinterpret_cast<void*>(address), &found) != 0) {
+    site.base = reinterpret_cast<std::uintptr_t>(found.dli_fbase);
+    site.file = found.dli_fname;
+    site.symbol = found.dli_sname;
+    site.symbol_address = reinterpret_cast<std::uintptr_t>(found.dli_saddr);
+  }
+  return site;
+}
+
+namespace {
+
+std::uintptr_t base_of(const void* inside, const char** path) {
+  Dl_info found{};
+  if (dladdr(inside, &found) == 0) return 0;
+  if (path != nullptr) *path = found.dli_fname;
+  return reinterpret_cast<std::uintptr_t>(found.dli_fbase);
+}
+
+void on_crash(int signal, siginfo_t* info, void* context) {
   std::size_t i = 0;
   while (i + 1 < kCount && kCaught[i].signal != signal) ++i;
-  write_crash_report(kCaught[i].name);
+  write_crash_report(kCaught[i].name,
+                     crash_site_of(reinterpret_cast<const void*>(instruction(context))));
   // As without us: the previous action, which a fault meets again when the
   // instruction runs again, and a sent signal once it is sent again.
   sigaction(signal, &g_previous[i], nullptr);
@@ -95,7 +142,14 @@ void prepare_thread_for_module_calls() {
   ensure_alternate_stack(stack.get());
 }
 
+void prepare_crash_place(const void* inside) {
+  const char* path = nullptr;
+  const std::uintptr_t base = base_of(inside, &path);
+  keep_crash_place(base, path);
+}
+
 void install_crash_report() {
+  keep_own_base(base_of(reinterpret_cast<const void*>(&install_crash_report), nullptr));
   ensure_alternate_stack(g_stack);
   struct sigaction action {};
   action.sa_sigaction = on_crash;

@@ -40,12 +40,18 @@ bool wait_for_unload(CShiori& host, bool close) {
 // Unloads the module once a call under way has returned. True when this
 // event is to end the process: the first one does, once the module is
 // unloaded or given up on; a later one leaves that to the first, unless it
-// cannot wait (a stuck call, an unload that does not finish).
-bool unload_for_ending(CShiori& host, bool close, bool first) {
+// cannot wait (a stuck call, an unload that does not finish). `unloaded`
+// tells whether the module's unload ran to its end.
+bool unload_for_ending(CShiori& host, bool close, bool first, bool& unloaded) {
+  unloaded = true;
   if (host.unload_within(std::chrono::milliseconds(0))) return first;
-  if (host.unload_running()) return !wait_for_unload(host, close) || first;
+  if (host.unload_running()) {
+    unloaded = wait_for_unload(host, close);
+    return !unloaded || first;
+  }
   if (!first) {
     if (!close) tell_user(message(Message::ending_at_once));
+    unloaded = false;
     return true;
   }
   if (close) {
@@ -56,9 +62,10 @@ bool unload_for_ending(CShiori& host, bool close, bool first) {
   if (host.unload_within(kCallWait)) return true;
   // The wait may have ended as the call returned and an unload began.
   if (host.unload_running()) {
-    wait_for_unload(host, close);
+    unloaded = wait_for_unload(host, close);
   } else {
     tell_user(message(Message::ending_not_unloaded));
+    unloaded = false;
   }
   return true;
 }
@@ -79,9 +86,11 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   prepare_thread_for_module_calls();
   CShiori& host = *g_host;
   if (first) host.close_gate();
-  if (!unload_for_ending(host, close, first)) wait_for_the_end();
+  bool unloaded = true;
+  if (!unload_for_ending(host, close, first, unloaded)) wait_for_the_end();
   terminal().flush();  // what the program printed shows before the process ends
   take_final_step();
+  if (!unloaded) end_without_module_code();
   return close ? TRUE : FALSE;  // the system ends the process
 }
 

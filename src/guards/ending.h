@@ -18,6 +18,11 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType);
 void install_close_handler(CShiori& host);
 // The platform's part of that: the events handed to WindowEventHandler.
 void take_control_events();
+// Also the platform's: once palvane gives up on the module's unload, the end
+// of the process runs none of the module's code either (its detach code,
+// its static destructors), which would save state that its call under way
+// has only half changed.
+void end_without_module_code();
 
 // The main thread's side. Once an ending has begun, the main thread starts
 // nothing more: it waits here until the handler ends the process.

@@ -22,3 +22,8 @@ BOOL WINAPI take_on_own_thread(DWORD code) {
 }  // namespace
 
 void take_control_events() { SetConsoleCtrlHandler(take_on_own_thread, TRUE); }
+
+// ExitProcess would run the module's DLL_PROCESS_DETACH and static
+// destructors while its call may still be under way; the status is the one
+// the system ends a process with on these events.
+void end_without_module_code() { TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT); }

@@ -165,8 +165,14 @@ ModuleWatch::ModuleWatch(CShiori& host)
     : host_(host), watcher_(std::make_unique<SlowCallWatcher>()) {
   install_crash_report();
   SlowCallWatcher& watcher = *watcher_;
-  host_.set_call_watcher([&watcher](const ModuleCall* call) {
+  host_.set_call_watcher([this, &watcher](const ModuleCall* call) {
     if (call != nullptr) {
+      // Found once for each module loaded: another may load where one was.
+      const void* code = host_.module_code();
+      if (code != nullptr && (code != placed_ || std::string_view(call->export_name) == "load")) {
+        prepare_crash_place(code);
+        placed_ = code;
+      }
       // The crash line is made again only for a call unlike the last one.
       if (watcher.begin(*call)) {
         const CallDetails& details = watcher.details();

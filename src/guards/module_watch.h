@@ -28,4 +28,5 @@ class ModuleWatch {
  private:
   CShiori& host_;
   std::unique_ptr<SlowCallWatcher> watcher_;
+  const void* placed_ = nullptr;  // the module code the crash place was found from
 };

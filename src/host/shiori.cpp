@@ -104,6 +104,25 @@ BOOL CShiori::call_export(const ModuleCall& call, std::string_view bytes, Call e
   return result;
 }
 
+namespace {
+
+// A function's address as data, as the system's look-ups take it.
+template <typename Function>
+const void* address_of(Function function) {
+  const void* address = nullptr;
+  static_assert(sizeof address == sizeof function);
+  std::memcpy(&address, &function, sizeof address);
+  return address;
+}
+
+}  // namespace
+
+const void* CShiori::module_code() const {
+  if (fn_load_ != nullptr) return address_of(fn_load_);
+  if (fn_request_ != nullptr) return address_of(fn_request_);
+  return fn_unload_ != nullptr ? address_of(fn_unload_) : nullptr;
+}
+
 bool CShiori::load(const char* filename, std::string strDirPath) {
   Lock lock(mutex_);
   if (failed_ || gate_closed_) return false;

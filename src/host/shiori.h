@@ -120,6 +120,10 @@ class CShiori {
   // How many calls into the module (its exports, and its release) have been
   // made: a change tells that the module ran, and may have written files.
   unsigned long module_calls() const { return calls_; }
+  // An address in the loaded module's code (one of its exports), for a
+  // watcher to name the file a crash is in; null when none is loaded. Read
+  // on the thread that calls, as the call is told.
+  const void* module_code() const;
 
   // Composing forms: GET when `get`, NOTIFY otherwise; `id` in the ANSI code page.
   Answer ask(bool get, const char* id, const std::vector<std::u16string>& references);

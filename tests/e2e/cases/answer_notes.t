@@ -1,4 +1,4 @@
-# answers that are not a plain success print as ever, and stderr says why in one line: the status and the module's ErrorLevel and ErrorDescription, which err it was, a broken line, an unknown Charset; plain answers add nothing
+# answers that are not a plain success print as ever, and stderr says why in one line: the status and the module's ErrorLevel and ErrorDescription (whole; several entries each on a line of its own, with the level at its place), which err it was, a broken line, an unknown Charset; plain answers add nothing
 @module table shiori.dll
 @stderr
 @posix palvane: error500: the module answered "SHIORI/3.0 500 Internal Server Error"; ErrorLevel: error; ErrorDescription: dic/a.dic(12): syntax error
@@ -9,6 +9,30 @@
 @windows palvane: 311: モジュールの応答は "SHIORI/3.0 311 Not Enough" です
 @posix palvane: warned: the module answered "SHIORI/3.0 200 OK"; ErrorLevel: warning; ErrorDescription: a.dic: unused
 @windows palvane: warned: モジュールの応答は "SHIORI/3.0 200 OK" です; ErrorLevel: warning; ErrorDescription: a.dic: unused
+@posix palvane: entries: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 4 entries:
+@windows palvane: entries: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 4 個です:
+@posix palvane: entries:   warning: dic/a.dic(3) : warning W0001 : unused
+@windows palvane: entries:   warning：dic/a.dic(3) : warning W0001 : unused
+@posix palvane: entries:   error: other.dic(228) : error E0048 : the closing bracket of this function is missing, so the function ends at the end of the file
+@windows palvane: entries:   error：other.dic(228) : error E0048 : the closing bracket of this function is missing, so the function ends at the end of the file
+@posix palvane: entries:   info: tab\x09here
+@windows palvane: entries:   info：tab\x09here
+@posix palvane: entries:   critical: 日本語
+@windows palvane: entries:   critical：日本語
+@posix palvane: fewlevels: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 2 entries:
+@windows palvane: fewlevels: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 2 個です:
+@posix palvane: fewlevels:   error: first
+@windows palvane: fewlevels:   error：first
+@posix palvane: fewlevels:   (no ErrorLevel): second
+@windows palvane: fewlevels:   （ErrorLevel なし）：second
+@posix palvane: morelevels: the module answered "SHIORI/3.0 200 OK"; its ErrorLevel and ErrorDescription hold 2 entries:
+@windows palvane: morelevels: モジュールの応答は "SHIORI/3.0 200 OK" です。ErrorLevel と ErrorDescription の項目は 2 個です:
+@posix palvane: morelevels:   error: only one
+@windows palvane: morelevels:   error：only one
+@posix palvane: morelevels:   warning: (no ErrorDescription)
+@windows palvane: morelevels:   warning：（ErrorDescription なし）
+@posix palvane: longone: the module answered "SHIORI/3.0 200 OK"; ErrorLevel: error; ErrorDescription: 012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
+@windows palvane: longone: モジュールの応答は "SHIORI/3.0 200 OK" です; ErrorLevel: error; ErrorDescription: 012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
 @posix palvane: nocharset: err: the answer has a Value but no Charset, so it cannot be decoded
 @windows palvane: nocharset: err: 応答に Value がありますが Charset がないため、文字コードがわかりません
 @posix palvane: lowername: err: the answer has a Value but no Charset; header names are case-sensitive, and "charset" is not Charset
@@ -40,6 +64,10 @@ get error500
 get 500
 get 311
 get warned
+get entries
+get fewlevels
+get morelevels
+get longone
 get nocharset
 get lowername
 get eucjp
@@ -66,6 +94,10 @@ craftman: No Content
 >No Content
 >oops
 >No Content
+>abc
+>abc
+>abc
+>abc
 >abc
 >err
 >err

@@ -5,6 +5,9 @@
 @file descript.txt
 shiori,table.dll
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 exit
 @output

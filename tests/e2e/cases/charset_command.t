@@ -5,12 +5,14 @@ charset,UTF-8
 shiori,shiori.dll
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: descript.txt says charset,UTF-8, yet requests start in Shift_JIS: to start in UTF-8, start palvane with --charset UTF-8, or type charset UTF-8
 @windows palvane: descript.txt は charset,UTF-8 ですが、リクエストは Shift_JIS で始まります。UTF-8 で始めるには --charset UTF-8 をつけて起動するか、charset UTF-8 と入力してください
 @posix palvane: charset: requests go in Shift_JIS now, and start in Shift_JIS at every load
 @windows palvane: charset: いまのリクエストは Shift_JIS で送ります。読み込むたびに Shift_JIS から始めます
 @posix palvane: charset UTF-8: requests go in UTF-8 from now on and start in it at every load (an answer's Charset still decides the request after it)
 @windows palvane: charset UTF-8: これからのリクエストは UTF-8 で送り、読み込むたびにこの文字コードから始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
+@include parts/identity_unanswered.txt
 @posix palvane: charset: requests go in UTF-8 now, and start in UTF-8 at every load
 @windows palvane: charset: いまのリクエストは UTF-8 で送ります。読み込むたびに UTF-8 から始めます
 @posix palvane: charset takes UTF-8 or Shift_JIS, not "EUC-JP"
@@ -19,6 +21,7 @@ shiori,shiori.dll
 @windows palvane: 使い方: charset UTF-8|Shift_JIS
 @posix palvane: charset Shift_JIS: requests go in Shift_JIS from now on and start in it at every load (an answer's Charset still decides the request after it)
 @windows palvane: charset Shift_JIS: これからのリクエストは Shift_JIS で送り、読み込むたびにこの文字コードから始めます（応答の Charset で次のリクエストの文字コードが変わるのは同じです）
+@include parts/identity_unanswered.txt
 @end
 @input
 get OnBoot

@@ -6,6 +6,10 @@
 @file descript.txt
 charset,UTF-8
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@include parts/identity_unanswered.txt
+@end
 @input
 get charset
 get OnBoot

@@ -4,6 +4,9 @@
 @file descript.txt
 charset,UTF-8
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 get charset
 get OnBoot

@@ -3,11 +3,10 @@
 @windows @args --check --junit r.xml s.txt
 @module trouble shiori.dll
 @status 1
-@windows @env WINEDLLOVERRIDES=winedbg.exe=d
 @posix @env ASAN_OPTIONS=handle_segv=0
 @posix @env TMPDIR={work}/tmp
 @mask at\x200x[0-9A-F]+ at ADDRESS
-@mask wine:\x20Unhandled[^\r\n]*\r?\n
+@mask \+0x[0-9A-F]+ +OFFSET
 @mask palvane-\d+ palvane-N
 @mask time="[0-9.]+" time="T"
 @file tmp/.made
@@ -32,10 +31,10 @@ version: 1.0.0
 * SHIORIを破棄しました *
 @end
 @stderr
-@posix palvane: the module crashed in its request export (request ID "crash"): SIGSEGV (invalid memory access)
+@posix palvane: the module crashed in its request export (request ID "crash"): SIGSEGV (invalid memory access) in shiori.dll+OFFSET (request+OFFSET)
 @posix palvane: s.txt: palvane was ended by signal 11
 @posix palvane: s.txt: its folder is kept in {work}/tmp/palvane-N
-@windows palvane: モジュールが request 関数（ID "crash" のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS
+@windows palvane: モジュールが request 関数（ID "crash" のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS in shiori.dll+OFFSET (request+OFFSET)
 @windows palvane: s.txt: palvane が異常終了しました（例外コード 0xC0000005）
 @end
 @after r.xml utf8
@@ -62,9 +61,9 @@ version: 1.0.0
 -
 -* SHIORIを破棄しました *
 </failure>
-@posix       <system-err>palvane: the module crashed in its request export (request ID &quot;crash&quot;): SIGSEGV (invalid memory access)
+@posix       <system-err>palvane: the module crashed in its request export (request ID &quot;crash&quot;): SIGSEGV (invalid memory access) in shiori.dll+OFFSET (request+OFFSET)
 @posix palvane: s.txt: palvane was ended by signal 11
-@windows       <system-err>palvane: モジュールが request 関数（ID &quot;crash&quot; のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS
+@windows       <system-err>palvane: モジュールが request 関数（ID &quot;crash&quot; のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS in shiori.dll+OFFSET (request+OFFSET)
 @windows palvane: s.txt: palvane が異常終了しました（例外コード 0xC0000005）
 </system-err>
     </testcase>

@@ -95,6 +95,7 @@ runs before: 0
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: trace on: every exchange with the module is shown
 @windows palvane: trace on: モジュールとのやり取りを表示します
 @posix palvane: updated s.txt

@@ -37,6 +37,7 @@ exit
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
+@include parts/identity_unanswered.txt
 * helpと入力すると説明が表示されます *
 @posix >palvane: choose 1: the last talk offers no choice or anchor
 @windows >palvane: choose 1: 直前のトークには選択肢もアンカーもありません

@@ -4,6 +4,9 @@
 @signal HUP 表示されます *\n>
 @status -1
 @log-has recorder.log 756e6c6f61640a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 * palvane ver 1.0 *

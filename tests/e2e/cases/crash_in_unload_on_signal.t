@@ -5,8 +5,9 @@
 @status -11
 # the sanitizer build would add its own report of the crash after ours: not this case's point
 @env ASAN_OPTIONS=handle_segv=0
+@mask \+0x[0-9A-F]+ +OFFSET
 @stderr
-palvane: the module crashed in its unload export: SIGSEGV (invalid memory access)
+palvane: the module crashed in its unload export: SIGSEGV (invalid memory access) in shiori.dll+OFFSET
 @end
 @input
 get overflow

@@ -5,6 +5,9 @@
 # Windows ends a process on Ctrl+C with STATUS_CONTROL_C_EXIT (0xC000013A), which Wine hands on as 0x3A
 @windows @status 58
 @log-has recorder.log 756e6c6f61640a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 * palvane ver 1.0 *

@@ -9,6 +9,7 @@
 # line gets out before the process ends is a race of no matter here
 @mask \*\x20SHIORIを破棄しました\x20\*\r?\n
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: the module's unload is under way: waiting up to 5 s for it to finish
 @windows palvane: モジュールの unload の実行中です。終わるのを最大 5 秒待ちます
 @end

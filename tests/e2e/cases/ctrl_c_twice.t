@@ -7,6 +7,7 @@
 @signal INT then unloading it\n
 @status -2
 @log-lacks slow.log 756e6c6f61640a
+@log-lacks slow.log 657869742d74696d6520636f6465
 @stderr
 palvane: waiting up to 5 s for the module's call to return, then unloading it
 palvane: ended at once: the module's unload was not called

@@ -5,6 +5,7 @@
 @log-has recorder.log 49443a2024274f6e4964270d0a5265666572656e6365303a20780d0a
 @log-lacks recorder.log 49443a204f6e52656675736564
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: $'a begins with $' but does not end with ', so it was sent as written; a blank inside $'…' is written \x20
 @windows palvane: $'a は $' で始まりますが ' で終わっていないため、書いたとおりに送りました。$'…' の中の空白は \x20 と書きます
 @posix palvane: unknown escape \q in $'\q'; $'…' knows \xHH, \uHHHH, \t, \\ and \'. Nothing was sent

@@ -44,6 +44,7 @@ exit
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
+@include parts/identity_unanswered.txt
 * helpと入力すると説明が表示されます *
 @posix >palvane: usage: follow on|off
 @windows >palvane: 使い方: follow on|off

@@ -5,6 +5,9 @@
 GET say(hello)
 GET OnTranslate(hello, , say, hello)
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 get say hello
 exit

@@ -1,6 +1,7 @@
 # following a talk that raises 120 events: at most 100 requests follow one typed line (OnTranslate and 99 of the events); the rest are not sent, and stderr says how many
 @module talker shiori.dll
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: follow on: after a GET's talk, OnTranslate and the events its \![raise] and \![notify] name are sent, as the baseware sends them
 @windows palvane: follow on: GET のトークのあと、ベースウェアと同じように OnTranslate と、\![raise]・\![notify] の指すイベントを送ります
 @repeat 99 @posix palvane: follow: \![raise]: sends GET OnRaised

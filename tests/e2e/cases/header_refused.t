@@ -2,6 +2,7 @@
 @module recorder shiori.dll
 @log-has recorder.log 474554205348494f52492f332e300d0a436861727365743a205554462d380d0a53656375726974794c6576656c3a206c6f63616c0d0a49443a204f6e546573740d0a53656e6465723a2070616c76616e650d0a0d0a
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: "Charset" stays palvane's: the request line, Charset, ID and Reference* are composed for each request
 @windows palvane: "Charset" は変えられません。リクエスト行・Charset・ID・Reference* は palvane がリクエストごとに組み立てます
 @posix palvane: "charset" stays palvane's: the request line, Charset, ID and Reference* are composed for each request

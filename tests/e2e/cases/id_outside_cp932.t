@@ -2,6 +2,9 @@
 @only posix
 @module recorder shiori.dll
 @log-has recorder.log 49443a204f6e2d0d0a5265666572656e6365303a20ed959c0d0a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 get On한 한
 exit

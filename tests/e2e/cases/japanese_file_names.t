@@ -2,6 +2,8 @@
 @module recorder 日本語.dll
 @args 日本語.dll
 @stderr
+@include parts/identity_unanswered.txt
+@include parts/identity_unanswered.txt
 @posix palvane: cannot load {work}/無い.dll: no such file; on this system give the module built for it, a .so file (such as 無い.so)
 @windows palvane: {work}\無い.dll を読み込めません: ファイルがありません
 @end

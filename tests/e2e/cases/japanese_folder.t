@@ -6,6 +6,9 @@
 shiori,モジュール.so
 @end
 @log-has recorder.log 2fe4bd9ce6a5ade38395e382a9e383abe383802f00
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 exit
 @output

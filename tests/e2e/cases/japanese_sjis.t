@@ -2,6 +2,9 @@
 @module recorder_sjis shiori.dll
 @log-has recorder.log 436861727365743a2053686966745f4a49530d0a
 @log-has recorder.log 5265666572656e6365303a208365835883670d0a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 get OnJapanese テスト
 exit

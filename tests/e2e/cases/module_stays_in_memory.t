@@ -7,12 +7,13 @@
 @windows @status 0
 # the sanitizer build would add its own report of the crash after ours: not this case's point
 @posix @env ASAN_OPTIONS=handle_segv=0
+@mask \+0x[0-9A-F]+ +OFFSET
 @stderr
 @posix palvane: {work}/shiori.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
 @windows palvane: {work}\shiori.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
 @posix palvane: to run a new build of {work}/shiori.dll, start palvane again
 @windows palvane: {work}\shiori.dll の新しいビルドを動かすには、palvane を起動し直してください
-@posix palvane: the module crashed in its exit-time code (static destructors), run as palvane ended: SIGSEGV (invalid memory access)
+@posix palvane: the module crashed in its exit-time code (static destructors), run as palvane ended: SIGSEGV (invalid memory access) in shiori.dll+OFFSET
 @end
 @when seen 5\n> :: type unload
 @when 破棄しました *\n> :: copy rebuilt.dll shiori.dll

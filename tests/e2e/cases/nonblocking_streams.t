@@ -5,6 +5,9 @@
 @when 表示されます *\n> :: type get OnEcho hello
 @when hello\n> :: type exit
 @when hello\n> :: close-stdin
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 * palvane ver 1.0 *

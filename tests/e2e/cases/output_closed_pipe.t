@@ -6,6 +6,7 @@
 @status 1
 @log-has recorder.log 756e6c6f61640a
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: standard output cannot be written any more: the module was unloaded and palvane ended
 @windows palvane: 標準出力に書き込めなくなったため、モジュールを unload して終了しました
 @end

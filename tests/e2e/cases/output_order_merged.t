@@ -9,6 +9,7 @@ exit
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
+@include parts/identity_unanswered.txt
 * helpと入力すると説明が表示されます *
 @posix >palvane: unknown command "bogus"; help lists the commands
 @windows >palvane: "bogus" というコマンドはありません。help でコマンドの一覧を表示します

@@ -11,6 +11,7 @@ get OnB b
 get OnB b
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: repeat: 3 answer(s), 1 distinct
 @windows palvane: repeat: 応答 3 件、異なるもの 1 件
 @posix palvane: repeat: 3 of them: "x"
@@ -59,6 +60,7 @@ get OnB b
 @windows palvane: repeat: 最も遅い応答 N us（K 件目）、中央値 N us
 @posix palvane: {work}/unique.dll stays in memory after unload, so loading it again runs the same build with its static data as it was (a C++ module with unique symbols, such as an inline function's static variable: build it with -fno-gnu-unique; or a library that pins itself)
 @windows palvane: {work}\unique.dll は unload のあともメモリに残っているため、読み込み直しても同じビルドが静的データもそのままで動きます（inline 関数の static 変数のようなユニークシンボルを持つ C++ モジュールは -fno-gnu-unique を付けてビルドしてください。自身を固定するライブラリもこうなります）
+@include parts/identity_unanswered.txt
 @end
 @input
 repeat 3 get OnR x

@@ -40,6 +40,9 @@ runs before: 0
 
 * SHIORIを破棄しました *
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 ok a.txt (N ms)

@@ -44,7 +44,11 @@ runs before: 5 & more
 <?xml version="1.0" encoding="UTF-8"?>
 <testsuites tests="2" failures="1" time="T">
   <testsuite name="palvane" tests="2" failures="1" time="T">
-    <testcase classname="palvane" name="a.txt" time="T"/>
+    <testcase classname="palvane" name="a.txt" time="T">
+@posix       <system-err>palvane: the module's answers to the four identity questions (version, ownerghostname, craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
+@windows       <system-err>palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）へのモジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
+</system-err>
+    </testcase>
     <testcase classname="palvane" name="b.txt" time="T">
 @posix       <failure message="line 6 differs: -runs before: 5 &amp; more">--- expected
 @windows       <failure message="6 行目が違います: -runs before: 5 &amp; more">--- expected
@@ -59,9 +63,15 @@ runs before: 5 & more
  　　　 ∧＿∧
  　　　（　´∀｀ ）
 </failure>
+@posix       <system-err>palvane: the module's answers to the four identity questions (version, ownerghostname, craftman, craftmanw) all say nothing, so it may not have started properly (a YAYA ghost then runs without its dictionaries); its own log or error output may say why
+@windows       <system-err>palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）へのモジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
+</system-err>
     </testcase>
   </testsuite>
 </testsuites>
+@end
+@stderr
+@include parts/identity_unanswered.txt
 @end
 @input
 @output

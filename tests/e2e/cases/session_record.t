@@ -38,6 +38,7 @@ x
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: the line begins with a space, so it is ignored; a command starts the line
 @windows palvane: 行頭に空白があるため無視しました。コマンドは行頭から書きます
 @posix palvane: trace on: every exchange with the module is shown

@@ -3,10 +3,9 @@
 @module trouble shiori.dll
 @posix @status -11
 @windows @status 5
-@windows @env WINEDLLOVERRIDES=winedbg.exe=d
 @posix @env ASAN_OPTIONS=handle_segv=0
 @mask at\x200x[0-9A-F]+ at ADDRESS
-@mask wine:\x20Unhandled[^\r\n]*\r?\n
+@mask \+0x[0-9A-F]+ +OFFSET
 @file s.txt
 an older session
 @end
@@ -21,8 +20,8 @@ version: 1.0.0
 >get crash
 @end
 @stderr
-@posix palvane: the module crashed in its request export (request ID "crash"): SIGSEGV (invalid memory access)
-@windows palvane: モジュールが request 関数（ID "crash" のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS
+@posix palvane: the module crashed in its request export (request ID "crash"): SIGSEGV (invalid memory access) in shiori.dll+OFFSET (request+OFFSET)
+@windows palvane: モジュールが request 関数（ID "crash" のリクエスト）の実行中に異常終了しました: exception 0xC0000005 at ADDRESS in shiori.dll+OFFSET (request+OFFSET)
 @end
 @input
 get version

@@ -11,6 +11,7 @@ an older session
 an older session
 @end
 @stderr
+@include parts/identity_unanswered.txt
 palvane: cannot write the record s.txt: File too large
 @end
 @input

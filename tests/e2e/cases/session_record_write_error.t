@@ -5,6 +5,7 @@
 @status 2
 @stderr
 palvane: cannot write the record /dev/full: No space left on device
+@include parts/identity_unanswered.txt
 @end
 @input
 get OnRuns

@@ -50,6 +50,7 @@ bye
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: cannot read gone.txt
 @windows palvane: gone.txt を読めません
 @posix palvane: unknown command ">get"; did you mean "get"?

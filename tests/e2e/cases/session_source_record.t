@@ -26,6 +26,9 @@ bye
 
 * SHIORIを破棄しました *
 @end
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 source greet.txt
 get OnBye bye

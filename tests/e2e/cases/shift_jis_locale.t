@@ -3,6 +3,9 @@
 @env LC_ALL=ja_JP.SJIS
 @module recorder_sjis shiori.dll
 @log-has recorder.log 5265666572656e6365303a208160817c81610d0a
+@stderr
+palvane: 4 つの識別の問い合わせ（version・ownerghostname・craftman・craftmanw）へのモジュールの応答がどれも空だったため、正しく起動できていないのかもしれません（YAYA のゴーストはこのとき辞書なしで動きます）。モジュール自身のログやエラー出力に理由があるかもしれません
+@end
 @input
 get OnTest ～－∥
 exit

@@ -6,6 +6,7 @@
 @status -2
 @log-has saver.sav 656e640a
 @stderr
+@include parts/identity_unanswered.txt
 palvane: the module's unload is under way: waiting up to 5 s for it to finish
 @end
 @input

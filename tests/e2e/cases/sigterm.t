@@ -4,6 +4,9 @@
 @signal TERM 表示されます *\n>
 @status -15
 @log-has recorder.log 756e6c6f61640a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 * palvane ver 1.0 *

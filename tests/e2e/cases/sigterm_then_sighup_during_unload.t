@@ -5,6 +5,9 @@
 @when saving :: signal HUP
 @status -15
 @log-has saver.sav 656e640a
+@stderr
+@include parts/identity_unanswered.txt
+@end
 @input
 @output
 * palvane ver 1.0 *

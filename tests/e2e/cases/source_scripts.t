@@ -24,6 +24,7 @@ exit
 get OnAfter a
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: cannot read missing.txt
 @windows palvane: missing.txt を読めません
 @posix palvane: source self.txt: scripts run by source nest more than 8 deep (one that runs itself?), so it was not run

@@ -7,6 +7,7 @@
 @stderr
 @posix palvane: trace: loaded {work}/shiori.dll; handed over the directory {work}/ (N bytes); load returned TRUE
 @windows palvane: trace: {work}\shiori.dll を読み込みました。ディレクトリ {work}\（N バイト）を渡し、load は TRUE を返しました
+@include parts/identity_unanswered.txt
 @posix palvane: trace off
 @windows palvane: trace off: 表示をやめます
 @posix palvane: trace on: every exchange with the module is shown

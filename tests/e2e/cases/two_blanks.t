@@ -8,6 +8,7 @@
 get OnX
 @end
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: two blanks in a row make an empty word where source needs one, so the line was ignored
 @windows palvane: 空白が二つ続いたため、source に渡す語が空になりました。この行は無視しました
 @posix palvane: two blanks in a row make an empty word where load needs one, so the line was ignored

@@ -36,6 +36,7 @@ exit
 * palvane ver 1.0 *
 shiori: shiori.dll
 * SHIORIを読み込みました *
+@include parts/identity_unanswered.txt
 * helpと入力すると説明が表示されます *
 >\0\s[0]こんにちは、世界。\w9\1\s[10]表示テストやな。\n[half]\0今日は何をする？\n\q[お話して,OnTalk]\n\q[なんでもない,cancel]\e
 さくら:

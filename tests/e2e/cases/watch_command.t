@@ -20,12 +20,14 @@ hello
 @when 破棄しました *\n> :: type get talk
 @when 破棄しました *\n>> :: close-stdin
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: usage: watch on|off
 @windows palvane: 使い方: watch on|off
 @posix palvane: watch on: when a file in {work}/ or below it has changed, the module is reloaded before the next request
 @windows palvane: watch on: {work}\ とその下のファイルが変わると、次のリクエストの前にモジュールを読み込み直します
 @posix palvane: watch: dic/talk.dic has changed, so the module is reloaded
 @windows palvane: watch: dic\talk.dic が変わったため、モジュールを読み込み直します
+@include parts/identity_unanswered.txt
 @posix palvane: repeat: 2 answer(s), 1 distinct
 @windows palvane: repeat: 応答 2 件、異なるもの 1 件
 @posix palvane: repeat: 2 of them: "second"

@@ -19,16 +19,20 @@ hello
 @when の読み込みに失敗しました。\n> :: type get talk
 @when see you\n> :: close-stdin
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: watch: dic/talk.dic has changed, so the module is reloaded
 @windows palvane: watch: dic\talk.dic が変わったため、モジュールを読み込み直します
+@include parts/identity_unanswered.txt
 @posix palvane: watch: dic/a.dic and 1 other file(s) have changed, so the module is reloaded
 @windows palvane: watch: dic\a.dic ほか 1 個のファイルが変わったため、モジュールを読み込み直します
+@include parts/identity_unanswered.txt
 @posix palvane: watch: shiori.dll has changed, so the module is reloaded
 @windows palvane: watch: shiori.dll が変わったため、モジュールを読み込み直します
 @posix palvane: cannot load {work}/shiori.dll: not a library (neither a DLL nor an ELF shared object); on this system give the module built for it, a .so file (such as shiori.so)
 @windows palvane: {work}\shiori.dll を読み込めません: ライブラリではありません（DLL でも ELF 共有ライブラリでもありません）
 @posix palvane: watch: dic/talk.dic and 1 other file(s) have changed, so the module is reloaded
 @windows palvane: watch: dic\talk.dic ほか 1 個のファイルが変わったため、モジュールを読み込み直します
+@include parts/identity_unanswered.txt
 @end
 @input
 get talk

@@ -9,10 +9,12 @@ hello
 @when hello\n>> :: type get talk
 @when second\n> :: close-stdin
 @stderr
+@include parts/identity_unanswered.txt
 @posix palvane: two blanks in a row make an empty word where get needs one, so the line was ignored
 @windows palvane: 空白が二つ続いたため、get に渡す語が空になりました。この行は無視しました
 @posix palvane: watch: dic/talk.dic has changed, so the module is reloaded
 @windows palvane: watch: dic\talk.dic が変わったため、モジュールを読み込み直します
+@include parts/identity_unanswered.txt
 @end
 @input
 get talk
