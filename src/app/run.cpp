@@ -12,6 +12,7 @@
 #include "guards/guards.h"
 #include "platform/platform.h"
 #include "sessions/checking.h"
+#include "sessions/module_stdout.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"
 
@@ -118,6 +119,7 @@ int run_palvane(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
+  const StdoutInPlace module_stdout(shiori, options.record ? &typing : nullptr);
   Prompt prompt{shiori,
                 startup_module_name(options.has_module ? options.module.c_str() : nullptr),
                 start_folder(),

@@ -45,18 +45,23 @@ class Typing {
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);
 
+  // What the module wrote to standard output during a call, shown already
+  // (bytes as they came): kept in the record where it showed.
+  void module_printed(std::string_view bytes);
+
  private:
   void watch_output();
   void printed(std::u16string_view text);
   void record(std::u16string_view text);
-  void write_record(std::u16string_view line, bool ended);
+  void record_bytes(std::string_view bytes);
+  void write_record(std::string_view line, bool ended);
   // Says on standard error that the record failed, and why.
   void record_failed(const std::string& why);
 
   UniqueFile record_;
   std::filesystem::path record_path_;  // as given
   WritePlace place_;                   // where it is written until it takes its place
-  std::u16string unended_;             // printed after the last line end
+  std::string unended_;  // printed after the last line end, as standard output's bytes
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;

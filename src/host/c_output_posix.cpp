@@ -1,0 +1,16 @@
+#include "host/c_output.h"
+
+#include <cstdio>
+#ifdef __linux__
+#include <stdio_ext.h>
+#endif
+
+bool c_stdout_waiting() {
+#ifdef __linux__
+  return __fpending(stdout) > 0;  // glibc and musl tell it
+#else
+  return true;
+#endif
+}
+
+void flush_c_output() { std::fflush(nullptr); }

@@ -1,0 +1,14 @@
+#include "host/c_output.h"
+
+#include <cstdio>
+
+bool c_stdout_waiting() {
+#ifdef _UCRT
+  return true;
+#else
+  // msvcrt.dll's FILE is open to see: what waits runs from _base to _ptr.
+  return stdout->_base != nullptr && stdout->_ptr > stdout->_base;
+#endif
+}
+
+void flush_c_output() { std::fflush(nullptr); }

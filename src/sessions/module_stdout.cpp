@@ -1,0 +1,32 @@
+#include "sessions/module_stdout.h"
+
+#include "console/terminal.h"
+#include "host/c_output.h"
+#include "sessions/typing.h"
+
+StdoutInPlace::StdoutInPlace(CShiori& host, Typing* record) : host_(host), record_(record) {
+  if (record_ != nullptr) capture_ = std::make_unique<StdoutCapture>();
+  host_.set_module_stdout(this);
+}
+
+StdoutInPlace::~StdoutInPlace() { host_.set_module_stdout(nullptr); }
+
+void StdoutInPlace::calling() {
+  if (!capture_) return;
+  // What was printed so far goes out first, and none of it into the pipe.
+  terminal().flush();
+  flush_c_output();
+  capturing_ = capture_->begin();
+}
+
+// A call that printed nothing costs no write: palvane's output waits on.
+void StdoutInPlace::returned(bool waiting) {
+  if (!capturing_ && waiting) terminal().flush();
+}
+
+void StdoutInPlace::flushed() {
+  if (!capturing_) return;
+  capturing_ = false;
+  const std::string printed = capture_->end();
+  if (!printed.empty()) record_->module_printed(printed);
+}
