@@ -2,6 +2,11 @@
 // (palvane writes its own without it).
 #pragma once
 
+// Whether the C library's standard output has been written to (it has its
+// buffer); true where that cannot be told. A module that printed once may
+// write a line straight through the next time (a flush, std::endl, or a C
+// runtime that writes what printf gives at once, as Wine's does).
+bool c_stdout_used();
 // Whether the C library's standard output holds bytes not yet written; true
 // where that cannot be told.
 bool c_stdout_waiting();

@@ -5,6 +5,14 @@
 #include <stdio_ext.h>
 #endif
 
+bool c_stdout_used() {
+#ifdef __linux__
+  return __fbufsize(stdout) > 0;
+#else
+  return true;
+#endif
+}
+
 bool c_stdout_waiting() {
 #ifdef __linux__
   return __fpending(stdout) > 0;  // glibc and musl tell it

@@ -2,6 +2,14 @@
 
 #include <cstdio>
 
+bool c_stdout_used() {
+#ifdef _UCRT
+  return true;
+#else
+  return stdout->_base != nullptr;
+#endif
+}
+
 bool c_stdout_waiting() {
 #ifdef _UCRT
   return true;

@@ -77,7 +77,9 @@ class CallRecorder {
 class ModuleStdout {
  public:
   virtual ~ModuleStdout() = default;
-  virtual void calling() = 0;
+  // Before a call; `may_print`: the module may write to standard output at
+  // once (a load, or a module that printed before).
+  virtual void calling(bool may_print) = 0;
   // Once the call returned, before the C library's output is written out;
   // `waiting`: its standard output holds bytes.
   virtual void returned(bool waiting) = 0;

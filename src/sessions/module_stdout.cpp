@@ -11,15 +11,15 @@ StdoutInPlace::StdoutInPlace(CShiori& host, Typing* record) : host_(host), recor
 
 StdoutInPlace::~StdoutInPlace() { host_.set_module_stdout(nullptr); }
 
-void StdoutInPlace::calling() {
+// What was printed so far goes out first (and none of it into the pipe).
+// A module that never printed costs no write: palvane's output waits on.
+void StdoutInPlace::calling(bool may_print) {
+  if (may_print || capture_) terminal().flush();
   if (!capture_) return;
-  // What was printed so far goes out first, and none of it into the pipe.
-  terminal().flush();
   flush_c_output();
   capturing_ = capture_->begin();
 }
 
-// A call that printed nothing costs no write: palvane's output waits on.
 void StdoutInPlace::returned(bool waiting) {
   if (!capturing_ && waiting) terminal().flush();
 }

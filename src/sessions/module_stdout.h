@@ -41,7 +41,7 @@ class StdoutInPlace final : public ModuleStdout {
   StdoutInPlace& operator=(const StdoutInPlace&) = delete;
 
  private:
-  void calling() override;
+  void calling(bool may_print) override;
   void returned(bool waiting) override;
   void flushed() override;
 
