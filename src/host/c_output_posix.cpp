@@ -1,6 +1,6 @@
-#include "host/c_output.h"
-
 #include <cstdio>
+
+#include "host/c_output.h"
 #ifdef __linux__
 #include <stdio_ext.h>
 #endif

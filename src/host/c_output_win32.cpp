@@ -1,6 +1,6 @@
-#include "host/c_output.h"
-
 #include <cstdio>
+
+#include "host/c_output.h"
 
 bool c_stdout_used() {
 #ifdef _UCRT

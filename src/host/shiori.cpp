@@ -57,7 +57,8 @@ class CallNotice {
  public:
   CallNotice(const ModuleCallWatcher& watcher, ModuleStdout* out, const ModuleCall& call)
       : watcher_(watcher), out_(out) {
-    if (out_ != nullptr) out_->calling(std::string_view(call.export_name) == "load" || c_stdout_used());
+    if (out_ != nullptr)
+      out_->calling(std::string_view(call.export_name) == "load" || c_stdout_used());
     if (watcher_) watcher_(&call);
   }
   ~CallNotice() {
