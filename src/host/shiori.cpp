@@ -52,20 +52,23 @@ std::string request_id(std::string_view bytes) {
 
 // Tells a watcher of a call into the module, and again once it returned;
 // then writes out what the module left in the C library's output, so that
-// it shows in its place and not at exit.
+// it shows in its place and not at exit (or never, if the process crashes).
 class CallNotice {
  public:
   CallNotice(const ModuleCallWatcher& watcher, ModuleStdout* out, const ModuleCall& call)
       : watcher_(watcher), out_(out) {
     if (out_ != nullptr)
-      out_->calling(std::string_view(call.export_name) == "load" || c_stdout_used());
+      out_->calling(std::strcmp(call.export_name, "load") == 0 || c_stdout_used());
     if (watcher_) watcher_(&call);
   }
   ~CallNotice() {
     if (watcher_) watcher_(nullptr);
-    if (out_ != nullptr) out_->returned(c_stdout_waiting());
-    flush_c_output();
-    if (out_ != nullptr) out_->flushed();
+    // A module that never printed has left nothing there.
+    if (c_stdout_used()) {
+      if (out_ != nullptr && c_stdout_waiting()) out_->flushing();
+      flush_c_output();
+    }
+    if (out_ != nullptr) out_->returned();
   }
   CallNotice(const CallNotice&) = delete;
   CallNotice& operator=(const CallNotice&) = delete;

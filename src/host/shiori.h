@@ -70,21 +70,22 @@ class CallRecorder {
 };
 
 // Where the module's own standard output goes, told around every call into
-// the module (and the release of its library). After each call the host
-// writes out the C library's output, which the module's printf and C++
-// streams fill, so that it shows where it was written; this is told first,
-// so that palvane's own output waiting to be written goes before it.
+// the module (and the release of its library). After each call of a module
+// that has printed, the host writes out the C library's output, which the
+// module's printf and C++ streams fill, so that it shows where it was
+// written, and tells this first, so that palvane's own output waiting to be
+// written goes before it.
 class ModuleStdout {
  public:
   virtual ~ModuleStdout() = default;
   // Before a call; `may_print`: the module may write to standard output at
   // once (a load, or a module that printed before).
   virtual void calling(bool may_print) = 0;
-  // Once the call returned, before the C library's output is written out;
-  // `waiting`: its standard output holds bytes.
-  virtual void returned(bool waiting) = 0;
-  // Once it was written out.
-  virtual void flushed() = 0;
+  // Once the call returned, with the module's output waiting in the C
+  // library's standard output, about to be written out.
+  virtual void flushing() = 0;
+  // Once the call returned and its output was written out.
+  virtual void returned() = 0;
 };
 
 // A header the user set for every request: text, sent in the module's

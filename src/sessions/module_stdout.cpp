@@ -20,11 +20,11 @@ void StdoutInPlace::calling(bool may_print) {
   capturing_ = capture_->begin();
 }
 
-void StdoutInPlace::returned(bool waiting) {
-  if (!capturing_ && waiting) terminal().flush();
+void StdoutInPlace::flushing() {
+  if (!capturing_) terminal().flush();
 }
 
-void StdoutInPlace::flushed() {
+void StdoutInPlace::returned() {
   if (!capturing_) return;
   capturing_ = false;
   const std::string printed = capture_->end();

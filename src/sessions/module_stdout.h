@@ -42,8 +42,8 @@ class StdoutInPlace final : public ModuleStdout {
 
  private:
   void calling(bool may_print) override;
-  void returned(bool waiting) override;
-  void flushed() override;
+  void flushing() override;
+  void returned() override;
 
   CShiori& host_;
   Typing* record_;
