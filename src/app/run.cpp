@@ -119,7 +119,8 @@ int run_palvane(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
-  const StdoutInPlace module_stdout(shiori, options.record ? &typing : nullptr);
+  const StdoutInPlace module_stdout(shiori, options.record ? &typing : nullptr,
+                                    options.replay.has_value());
   Prompt prompt{shiori,
                 startup_module_name(options.has_module ? options.module.c_str() : nullptr),
                 start_folder(),

@@ -4,7 +4,8 @@
 #include "host/c_output.h"
 #include "sessions/typing.h"
 
-StdoutInPlace::StdoutInPlace(CShiori& host, Typing* record) : host_(host), record_(record) {
+StdoutInPlace::StdoutInPlace(CShiori& host, Typing* record, bool replaying)
+    : host_(host), record_(record), replaying_(replaying) {
   if (record_ != nullptr) capture_ = std::make_unique<StdoutCapture>();
   host_.set_module_stdout(this);
 }
@@ -14,7 +15,7 @@ StdoutInPlace::~StdoutInPlace() { host_.set_module_stdout(nullptr); }
 // What was printed so far goes out first (and none of it into the pipe).
 // A module that never printed costs no write: palvane's output waits on.
 void StdoutInPlace::calling(bool may_print) {
-  if (may_print || capture_) terminal().flush();
+  if (may_print || replaying_ || capture_) terminal().flush();
   if (!capture_) return;
   flush_c_output();
   capturing_ = capture_->begin();

@@ -34,8 +34,10 @@ class StdoutCapture {
 // Told by `host` around each of its calls for as long as it lives.
 class StdoutInPlace final : public ModuleStdout {
  public:
-  // `record`: the session being recorded, or null.
-  StdoutInPlace(CShiori& host, Typing* record);
+  // `record`: the session being recorded, or null. `replaying`: palvane's
+  // output goes out before every call, so that what a module writes
+  // straight to standard output shows in its place, as a record has it.
+  StdoutInPlace(CShiori& host, Typing* record, bool replaying);
   ~StdoutInPlace() override;
   StdoutInPlace(const StdoutInPlace&) = delete;
   StdoutInPlace& operator=(const StdoutInPlace&) = delete;
@@ -47,6 +49,7 @@ class StdoutInPlace final : public ModuleStdout {
 
   CShiori& host_;
   Typing* record_;
+  bool replaying_;
   std::unique_ptr<StdoutCapture> capture_;  // only while recording
   bool capturing_ = false;
 };

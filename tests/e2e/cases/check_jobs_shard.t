@@ -4,7 +4,6 @@
 @status 1
 @mask \(\d+\x20ms\) (N ms)
 @file tests/a.txt
-busy
 * palvane ver 1.0 *
 shiori: shiori.dll
 version: version
@@ -14,6 +13,7 @@ craftmanw: craftmanw
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >get slow
+busy
 slept
 >exit
 　　　 ∧＿∧

@@ -11,7 +11,6 @@
 @mask \(\d+\x20ms\) (N ms)
 @mask time="[0-9.]+" time="T"
 @file a.txt
-busy
 * palvane ver 1.0 *
 shiori: shiori.dll
 version: version
@@ -21,6 +20,7 @@ craftmanw: craftmanw
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >get slow
+busy
 slept
 >exit
 　　　 ∧＿∧

@@ -60,12 +60,7 @@ OnB
 FAIL a.txt
 --- expected
 +++ actual
-@@ -1,3 +1,4 @@
-+busy
- * palvane ver 1.0 *
- shiori: shiori.dll
- version: version
-@@ -7,14 +8,3 @@
+@@ -7,14 +7,4 @@
  * SHIORIを読み込みました *
  * helpと入力すると説明が表示されます *
  >get spawn
@@ -80,5 +75,6 @@ FAIL a.txt
 -さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
 -
 -* SHIORIを破棄しました *
++busy
 ok b.txt (N ms)
 1 passed, 1 failed
