@@ -119,8 +119,7 @@ int run_palvane(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
-  const StdoutInPlace module_stdout(shiori, options.record ? &typing : nullptr,
-                                    options.replay.has_value());
+  const StdoutInPlace module_stdout(shiori, typing);
   Prompt prompt{shiori,
                 startup_module_name(options.has_module ? options.module.c_str() : nullptr),
                 start_folder(),

@@ -31,13 +31,14 @@ class StdoutCapture {
   std::unique_ptr<Impl> impl_;
 };
 
-// Told by `host` around each of its calls for as long as it lives.
+// Told by `host` around each of its calls for as long as it lives. What
+// the module writes to standard output during a call is taken through a
+// pipe while `typing` records (every call) or replays (a load, and every
+// call of a module that printed before): a record keeps it where it
+// showed, and a replay counts its lines to keep step with the file.
 class StdoutInPlace final : public ModuleStdout {
  public:
-  // `record`: the session being recorded, or null. `replaying`: palvane's
-  // output goes out before every call, so that what a module writes
-  // straight to standard output shows in its place, as a record has it.
-  StdoutInPlace(CShiori& host, Typing* record, bool replaying);
+  StdoutInPlace(CShiori& host, Typing& typing);
   ~StdoutInPlace() override;
   StdoutInPlace(const StdoutInPlace&) = delete;
   StdoutInPlace& operator=(const StdoutInPlace&) = delete;
@@ -48,8 +49,7 @@ class StdoutInPlace final : public ModuleStdout {
   void returned() override;
 
   CShiori& host_;
-  Typing* record_;
-  bool replaying_;
-  std::unique_ptr<StdoutCapture> capture_;  // only while recording
+  Typing& typing_;
+  std::unique_ptr<StdoutCapture> capture_;  // only for a session
   bool capturing_ = false;
 };

@@ -105,6 +105,8 @@ void Typing::printed(std::u16string_view text) {
 }
 
 void Typing::module_printed(std::string_view bytes) {
+  // A replay counts the module's lines too, to keep step with the file.
+  lines_printed_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
   if (record_) record_bytes(bytes);
 }
 

@@ -41,12 +41,16 @@ class Typing {
   // Types the lines of the session in the file `path`; false when it cannot
   // be read.
   bool replay(const std::filesystem::path& path);
+  // Whether a session is recorded, or replayed.
+  bool recording() const { return static_cast<bool>(record_); }
+  bool replaying() const { return replay_.has_value(); }
 
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);
 
   // What the module wrote to standard output during a call, shown already
-  // (bytes as they came): kept in the record where it showed.
+  // (bytes as they came): kept in the record where it showed, and counted
+  // as lines printed by a replay.
   void module_printed(std::string_view bytes);
 
  private:

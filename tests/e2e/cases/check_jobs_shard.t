@@ -5,6 +5,7 @@
 @mask \(\d+\x20ms\) (N ms)
 @file tests/a.txt
 * palvane ver 1.0 *
+busy
 shiori: shiori.dll
 version: version
 ownerghostname: ownerghostname
@@ -13,7 +14,6 @@ craftmanw: craftmanw
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >get slow
-busy
 slept
 >exit
 　　　 ∧＿∧

@@ -12,6 +12,7 @@
 @mask time="[0-9.]+" time="T"
 @file a.txt
 * palvane ver 1.0 *
+busy
 shiori: shiori.dll
 version: version
 ownerghostname: ownerghostname
@@ -20,7 +21,6 @@ craftmanw: craftmanw
 * SHIORIを読み込みました *
 * helpと入力すると説明が表示されます *
 >get slow
-busy
 slept
 >exit
 　　　 ∧＿∧

@@ -60,7 +60,13 @@ OnB
 FAIL a.txt
 --- expected
 +++ actual
-@@ -7,14 +7,4 @@
+@@ -1,4 +1,5 @@
+ * palvane ver 1.0 *
++busy
+ shiori: shiori.dll
+ version: version
+ ownerghostname: ownerghostname
+@@ -7,14 +8,3 @@
  * SHIORIを読み込みました *
  * helpと入力すると説明が表示されます *
  >get spawn
@@ -75,6 +81,5 @@ FAIL a.txt
 -さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
 -
 -* SHIORIを破棄しました *
-+busy
 ok b.txt (N ms)
 1 passed, 1 failed

@@ -1,4 +1,4 @@
-# --record keeps what the module prints to standard output where it showed (a line it leaves without its end with the answer, a control character escaped), and standard output shows it in place as without --record; module_stdout_check.t checks this very record
+# --record keeps what the module prints to standard output where it showed (a line it leaves without its end with the answer, even one that reads like a typed line, a control character escaped), and standard output shows it in place as without --record; module_stdout_check.t checks this very record
 @args --record s.txt
 @module printer shiori.dll
 @after s.txt utf8
@@ -7,6 +7,7 @@
 @input
 get print one
 get part half
+get part >x
 get print $'a\x01b'
 unload
 load shiori.dll
@@ -19,6 +20,7 @@ shiori: shiori.dll
 >print: one
 answer
 >halfanswer
+>>xanswer
 >print: ab
 answer
 >printer: unload
