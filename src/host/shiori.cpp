@@ -52,7 +52,7 @@ std::string request_id(std::string_view bytes) {
 
 // Tells a watcher of a call into the module, and again once it returned;
 // then writes out what the module left in the C library's output, so that
-// it shows in its place and not at exit (or never, if the process crashes).
+// it shows in its place and not at exit.
 class CallNotice {
  public:
   CallNotice(const ModuleCallWatcher& watcher, ModuleStdout* out, const ModuleCall& call)
