@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "sessions/checking.h"
 #include "sessions/children.h"
+#include "sessions/module_stdout.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"
 
@@ -123,6 +124,7 @@ int run_palvane(const std::vector<Argument>& args) {
 
   print_line(kBanner);
   Guards guards(shiori);
+  const StdoutInPlace module_stdout(shiori, typing);
   Prompt prompt{shiori,
                 startup_module_name(options.has_module ? options.module.c_str() : nullptr),
                 start_folder(),

@@ -13,6 +13,17 @@ namespace {
 
 HANDLE os_handle(std::FILE* f) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f))); }
 
+// A copy of the stream's handle, the terminal's own: standard output taken
+// into a pipe for a while (a session being recorded) closes the C runtime's.
+HANDLE own_handle(std::FILE* f) {
+  const HANDLE given = os_handle(f), self = GetCurrentProcess();
+  HANDLE own = nullptr;
+  if (given == INVALID_HANDLE_VALUE ||
+      !DuplicateHandle(self, given, self, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
+    return given;
+  return own;
+}
+
 bool is_console(HANDLE h) {
   DWORD mode = 0;
   return GetConsoleMode(h, &mode) != 0;
@@ -87,7 +98,7 @@ std::u16string console_text(std::string_view bytes) {
 struct Terminal::Impl {
   Impl(std::FILE* in_file, std::FILE* out_file)
       : in(os_handle(in_file)),
-        out(os_handle(out_file)),
+        out(own_handle(out_file)),
         in_console(is_console(in)),
         out_console(is_console(out)) {}
 

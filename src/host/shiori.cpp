@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "encoding/encoding.h"
+#include "host/c_output.h"
 #include "host/response.h"
 #include "text/text.h"
 
@@ -49,20 +50,32 @@ std::string request_id(std::string_view bytes) {
   return std::string(bytes.substr(from, end == std::string_view::npos ? end : end - from));
 }
 
-// Tells a watcher of a call into the module, and again once it returned.
+// Tells a watcher of a call into the module, and again once it returned;
+// then writes out what the module left in the C library's output, so that
+// it shows in its place and not at exit.
 class CallNotice {
  public:
-  CallNotice(const ModuleCallWatcher& watcher, const ModuleCall& call) : watcher_(watcher) {
+  CallNotice(const ModuleCallWatcher& watcher, ModuleStdout* out, const ModuleCall& call)
+      : watcher_(watcher), out_(out) {
+    if (out_ != nullptr)
+      out_->calling(std::strcmp(call.export_name, "load") == 0 || c_stdout_used());
     if (watcher_) watcher_(&call);
   }
   ~CallNotice() {
     if (watcher_) watcher_(nullptr);
+    // A module that never printed has left nothing there.
+    if (c_stdout_used()) {
+      if (out_ != nullptr && c_stdout_waiting()) out_->flushing();
+      flush_c_output();
+    }
+    if (out_ != nullptr) out_->returned();
   }
   CallNotice(const CallNotice&) = delete;
   CallNotice& operator=(const CallNotice&) = delete;
 
  private:
   const ModuleCallWatcher& watcher_;
+  ModuleStdout* out_;
 };
 
 }  // namespace
@@ -97,7 +110,7 @@ BOOL CShiori::call_export(const ModuleCall& call, std::string_view bytes, Call e
   BOOL result = FALSE;
   {
     ++calls_;
-    const CallNotice notice(call_watcher_, call);
+    const CallNotice notice(call_watcher_, module_stdout_, call);
     result = export_call();
   }
   if (recorder_ != nullptr) recorder_->returned(call, result, microseconds(Clock::now() - start));
@@ -195,7 +208,7 @@ bool CShiori::unload() {
   if (module_ != nullptr && fn_unload_ != nullptr) call_export({"unload", {}}, {}, fn_unload_);
   if (module_ != nullptr) {
     ++calls_;
-    const CallNotice notice(call_watcher_, {kReleaseCall, {}});
+    const CallNotice notice(call_watcher_, module_stdout_, {kReleaseCall, {}});
     FreeLibrary(module_);
     stayed_ = GetModuleHandleA(path_.c_str()) != nullptr;
   }
@@ -278,7 +291,7 @@ bool CShiori::call_request(RequestBlock request, Charset sent, Returned& returne
   HGLOBAL response = nullptr;
   {
     ++calls_;
-    const CallNotice notice(call_watcher_, call);
+    const CallNotice notice(call_watcher_, module_stdout_, call);
     // The clock is read only when someone watches.
     const Clock::time_point start = timed ? Clock::now() : Clock::time_point();
     response = fn_request_(block, length);  // the request block is the module's now
@@ -314,6 +327,11 @@ void CShiori::set_call_watcher(ModuleCallWatcher watcher) {
 void CShiori::set_recorder(CallRecorder* recorder) {
   Lock lock(mutex_);
   recorder_ = recorder;
+}
+
+void CShiori::set_module_stdout(ModuleStdout* out) {
+  Lock lock(mutex_);
+  module_stdout_ = out;
 }
 
 LoadReport CShiori::last_load() {

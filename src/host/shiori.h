@@ -70,6 +70,25 @@ class CallRecorder {
   virtual void answered(const ShioriExchange& exchange) = 0;
 };
 
+// Where the module's own standard output goes, told around every call into
+// the module (and the release of its library). After each call of a module
+// that has printed, the host writes out the C library's output, which the
+// module's printf and C++ streams fill, so that it shows where it was
+// written, and tells this first, so that palvane's own output waiting to be
+// written goes before it.
+class ModuleStdout {
+ public:
+  virtual ~ModuleStdout() = default;
+  // Before a call; `may_print`: the module may write to standard output at
+  // once (a load, or a module that printed before).
+  virtual void calling(bool may_print) = 0;
+  // Once the call returned, with the module's output waiting in the C
+  // library's standard output, about to be written out.
+  virtual void flushing() = 0;
+  // Once the call returned and its output was written out.
+  virtual void returned() = 0;
+};
+
 // A header the user set for every request: text, sent in the module's
 // charset as the References are.
 struct RequestHeader {
@@ -166,6 +185,9 @@ class CShiori {
   void set_call_watcher(ModuleCallWatcher watcher);
   // Told every call in full; null for none. The recorder outlives its use.
   void set_recorder(CallRecorder* recorder);
+  // Told around every call, for the module's standard output; null for
+  // none. It outlives its use.
+  void set_module_stdout(ModuleStdout* out);
 
   // What the last load did; a load refused at once (after a failed one, or
   // on the way out) leaves it as it was.
@@ -232,6 +254,7 @@ class CShiori {
   ShioriObserver observer_;
   ModuleCallWatcher call_watcher_;
   CallRecorder* recorder_ = nullptr;
+  ModuleStdout* module_stdout_ = nullptr;
   LoadReport load_report_;
   ShioriRequestFn fn_request_ = nullptr;
   ShioriLoadFn fn_load_ = nullptr;

@@ -126,21 +126,32 @@ void Typing::printed(std::u16string_view text) {
   if (record_) record(text);
 }
 
-// Text comes in pieces; a line is escaped as a whole, so it waits for its end.
-void Typing::record(std::u16string_view text) {
-  for (std::size_t end; (end = text.find(u'\n')) != std::u16string_view::npos;) {
-    unended_ += text.substr(0, end);
-    write_record(unended_, true);
-    unended_.clear();
-    text.remove_prefix(end + 1);
-  }
-  unended_ += text;
+void Typing::module_printed(std::string_view bytes) {
+  // A replay counts the module's lines too, to keep step with the file.
+  lines_printed_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  if (record_) record_bytes(bytes);
 }
 
-void Typing::write_record(std::u16string_view line, bool ended) {
+// As standard output's bytes, since the module's own bytes may share a line.
+void Typing::record(std::u16string_view text) { record_bytes(console_bytes(text)); }
+
+// Text comes in pieces; a line is escaped as a whole, so it waits for its end.
+void Typing::record_bytes(std::string_view bytes) {
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;) {
+    unended_ += bytes.substr(0, end);
+    write_record(unended_, true);
+    unended_.clear();
+    bytes.remove_prefix(end + 1);
+  }
+  unended_ += bytes;
+}
+
+void Typing::write_record(std::string_view line, bool ended) {
   if (record_failed_) return;
+  // A CR before the line end is the line end's, as a check reads output.
+  if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
   // What changes from run to run is kept as a pattern, so the record checks.
-  const std::string bytes = utf8_bytes(stable_line(output_line(line))) + (ended ? "\n" : "");
+  const std::string bytes = utf8_bytes(stable_line(printed_line(line))) + (ended ? "\n" : "");
   // Line by line, so that a module that brings palvane down leaves the record
   // up to that point; a full disk shows at the flush.
   errno = 0;

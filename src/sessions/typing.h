@@ -41,6 +41,9 @@ class Typing {
   // Types the lines of the session in the file `path`; false when it cannot
   // be read.
   bool replay(const std::filesystem::path& path);
+  // Whether a session is recorded, or replayed.
+  bool recording() const { return static_cast<bool>(record_); }
+  bool replaying() const { return replay_.has_value(); }
 
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);
@@ -48,18 +51,24 @@ class Typing {
   // palvane started anew was about to run.
   void type_first(std::u16string line) { first_ = std::move(line); }
 
+  // What the module wrote to standard output during a call, shown already
+  // (bytes as they came): kept in the record where it showed, and counted
+  // as lines printed by a replay.
+  void module_printed(std::string_view bytes);
+
  private:
   void watch_output();
   void printed(std::u16string_view text);
   void record(std::u16string_view text);
-  void write_record(std::u16string_view line, bool ended);
+  void record_bytes(std::string_view bytes);
+  void write_record(std::string_view line, bool ended);
   // Says on standard error that the record failed, and why.
   void record_failed(const std::string& why);
 
   UniqueFile record_;
   std::filesystem::path record_path_;  // as given
   WritePlace place_;                   // where it is written until it takes its place
-  std::u16string unended_;             // printed after the last line end
+  std::string unended_;  // printed after the last line end, as standard output's bytes
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;

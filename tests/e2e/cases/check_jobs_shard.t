@@ -4,8 +4,8 @@
 @status 1
 @mask \(\d+\x20ms\) (N ms)
 @file tests/a.txt
-busy
 * palvane ver 1.0 *
+busy
 shiori: shiori.dll
 version: version
 ownerghostname: ownerghostname

@@ -11,8 +11,8 @@
 @mask \(\d+\x20ms\) (N ms)
 @mask time="[0-9.]+" time="T"
 @file a.txt
-busy
 * palvane ver 1.0 *
+busy
 shiori: shiori.dll
 version: version
 ownerghostname: ownerghostname

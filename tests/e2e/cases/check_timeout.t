@@ -60,11 +60,12 @@ OnB
 FAIL a.txt
 --- expected
 +++ actual
-@@ -1,3 +1,4 @@
-+busy
+@@ -1,4 +1,5 @@
  * palvane ver 1.0 *
++busy
  shiori: shiori.dll
  version: version
+ ownerghostname: ownerghostname
 @@ -7,14 +8,3 @@
  * SHIORIを読み込みました *
  * helpと入力すると説明が表示されます *
