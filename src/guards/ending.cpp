@@ -37,12 +37,18 @@ bool wait_for_unload(CShiori& host, bool close) {
   return false;
 }
 
+// Whether the event is a person insisting: Ctrl+C or Ctrl+Break typed
+// again. A closing terminal hangs up twice a moment apart, and a system
+// that shuts down asks again: those wait for the first event's unload.
+bool insists(DWORD type) { return type == CTRL_C_EVENT || type == CTRL_BREAK_EVENT; }
+
 // Unloads the module once a call under way has returned. True when this
 // event is to end the process: the first one does, once the module is
 // unloaded or given up on; a later one leaves that to the first, unless it
-// cannot wait (a stuck call, an unload that does not finish). `unloaded`
-// tells whether the module's unload ran to its end.
-bool unload_for_ending(CShiori& host, bool close, bool first, bool& unloaded) {
+// cannot wait (a stuck call, an unload that does not finish) and a person
+// insists. `unloaded` tells whether the module's unload ran to its end.
+bool unload_for_ending(CShiori& host, DWORD type, bool first, bool& unloaded) {
+  const bool close = type == CTRL_CLOSE_EVENT;
   unloaded = true;
   if (host.unload_within(std::chrono::milliseconds(0))) return first;
   if (host.unload_running()) {
@@ -50,7 +56,8 @@ bool unload_for_ending(CShiori& host, bool close, bool first, bool& unloaded) {
     return !unloaded || first;
   }
   if (!first) {
-    if (!close) tell_user(message(Message::ending_at_once));
+    if (!insists(type)) return false;
+    tell_user(message(Message::ending_at_once));
     unloaded = false;
     return true;
   }
@@ -87,7 +94,7 @@ BOOL WINAPI WindowEventHandler(DWORD dwCtrlType) {
   CShiori& host = *g_host;
   if (first) host.close_gate();
   bool unloaded = true;
-  if (!unload_for_ending(host, close, first, unloaded)) wait_for_the_end();
+  if (!unload_for_ending(host, dwCtrlType, first, unloaded)) wait_for_the_end();
   terminal().flush();  // what the program printed shows before the process ends
   take_final_step();
   if (!unloaded) end_without_module_code();

@@ -5,6 +5,8 @@ whole every time and that the terminal is left as the shell needs it.
 
 - Closing the terminal sends two hangups a moment apart (the kernel's and the
   shell's): at the prompt, and while the unload of "exit" saves; several runs.
+  While a request is busy (a slow OnBoot), ten runs: the hangups wait for it,
+  then the module is unloaded.
 - SIGTERM and SIGQUIT (Ctrl+\\) at the prompt, where the line editor has the
   terminal in its own mode: the module is unloaded, the terminal is back in
   line mode with echo, and the prompt's line is ended.
@@ -60,8 +62,9 @@ def save_of(workdir):
     return open(path, "rb").read() if os.path.exists(path) else b""
 
 
-def hang_up(program, workdir, env, first_exit):
-    """One run closed by its terminal; returns (how it ended, the save)."""
+def hang_up(program, workdir, env, typed):
+    """One run closed by its terminal once what `typed` makes it print shows;
+    returns (how it ended, the save)."""
     os.path.exists(os.path.join(workdir, "saver.sav")) and os.remove(
         os.path.join(workdir, "saver.sav"))
     pid, fd = pty.fork()
@@ -69,9 +72,9 @@ def hang_up(program, workdir, env, first_exit):
         os.chdir(workdir)
         os.execve(program, [program], env)
     screen = read_until(fd, b"", b"*\r\n>")
-    if first_exit:
-        os.write(fd, b"exit\r")
-        read_until(fd, screen, b"saving")
+    if typed:
+        os.write(fd, typed[0] + b"\r")
+        read_until(fd, screen, typed[1])
     os.close(fd)  # the kernel hangs up the terminal
     os.kill(pid, signal.SIGHUP)  # and the shell passes the hangup on
     _, status = os.waitpid(pid, 0)
@@ -122,10 +125,12 @@ def main():
             if key in os.environ:
                 env[key] = os.environ[key]
 
-        for first_exit in (False, True):
-            where = "while exit's unload saves" if first_exit else "at the prompt"
-            for run in range(RUNS):
-                status, save = hang_up(program, workdir, env, first_exit)
+        places = [("at the prompt", None, RUNS),
+                  ("while exit's unload saves", (b"exit", b"saving"), RUNS),
+                  ("while a request is busy", (b"get OnBoot", b"booting"), 10)]
+        for where, typed, runs in places:
+            for run in range(runs):
+                status, save = hang_up(program, workdir, env, typed)
                 check(f"closing the terminal {where} (run {run + 1}) ends by SIGHUP",
                       os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGHUP, status)
                 check(f"closing the terminal {where} (run {run + 1}) leaves the save whole",
