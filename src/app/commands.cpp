@@ -473,7 +473,10 @@ Next repeat_command(Prompt& prompt, Tokens& tokens) {
     explain_ignored(command);
     return Next::prompt;
   }
-  AnswerTally tally;
+  // A repeat inside a repeat counts into the outer one's tally, which tells
+  // of every answer.
+  AnswerTally own;
+  AnswerTally& tally = prompt.tally != nullptr ? *prompt.tally : own;
   AnswerTally* const outer = std::exchange(prompt.tally, &tally);
   Next next = Next::prompt;
   Tokens run;
@@ -486,7 +489,8 @@ Next repeat_command(Prompt& prompt, Tokens& tokens) {
     ++runs;
   }
   prompt.tally = outer;
-  if (next == Next::prompt && !tally.refused()) tally.report(static_cast<std::size_t>(runs));
+  if (outer == nullptr && next == Next::prompt && !tally.refused())
+    tally.report(static_cast<std::size_t>(runs));
   return next;
 }
 

@@ -1,4 +1,4 @@
-# repeat N runs a command N times and prints every answer, then tallies them on stderr: how many, how many distinct, the five most frequent, the slowest and the median time; answers that vary (unique counts its requests); a script run again and again; a bad N, a line no command takes and a refused Reference are told once; a command that answers nothing; exit ends palvane
+# repeat N runs a command N times and prints every answer, then tallies them on stderr: how many, how many distinct, the five most frequent, the slowest and the median time; answers that vary (unique counts its requests); a script run again and again; a repeat inside a repeat counts into the outer one's tally; a bad N, a line no command takes and a refused Reference are told once; a command that answers nothing; exit ends palvane
 @module recorder shiori.dll
 @module unique_1 unique.dll
 @log-lacks recorder.log 49443a204f6e4e65766572
@@ -24,6 +24,12 @@ get OnB b
 @windows palvane: repeat: 4 件: "b"
 @posix palvane: repeat: 2 of them: "a"
 @windows palvane: repeat: 2 件: "a"
+@posix palvane: repeat: slowest N us (answer K), median N us
+@windows palvane: repeat: 最も遅い応答 N us（K 件目）、中央値 N us
+@posix palvane: repeat: 4 answer(s), 1 distinct
+@windows palvane: repeat: 応答 4 件、異なるもの 1 件
+@posix palvane: repeat: 4 of them: "y"
+@windows palvane: repeat: 4 件: "y"
 @posix palvane: repeat: slowest N us (answer K), median N us
 @windows palvane: repeat: 最も遅い応答 N us（K 件目）、中央値 N us
 @posix palvane: repeat takes a whole number of times from 1 to 1000000, not "0"
@@ -65,6 +71,7 @@ get OnB b
 @input
 repeat 3 get OnR x
 repeat 2 source ab.txt
+repeat 2 repeat 2 get OnR y
 repeat 0 get OnR x
 repeat 1000001 get OnR x
 repeat x get OnR x
@@ -97,6 +104,10 @@ a
 b
 >>get OnB b
 b
+>y
+y
+y
+y
 >>>>>>>>* SHIORIを破棄しました *
 shiori: unique.dll
 version: 1
