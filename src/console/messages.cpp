@@ -366,6 +366,8 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: palvane が終了コード {1} で終わりました"},
     {Message::check_kept, u"palvane: {0}: its folder is kept in {1}",
      u"palvane: {0}: 実行したフォルダを {1} に残しました"},
+    {Message::check_errors_of, u"palvane: {0}: its palvane wrote on standard error:",
+     u"palvane: {0}: その palvane が標準エラーに書いた内容:"},
     {Message::check_first_difference, u"line {0} differs: {1}", u"{0} 行目が違います: {1}"},
     {Message::check_interrupted, u"palvane: interrupted: {0} session(s) not run",
      u"palvane: 中断しました。{0} 件のセッションは実行していません"},

@@ -110,6 +110,7 @@ enum class Message {
   check_signalled,          // {1} the signal's number
   check_ended_status,       // {1} the exit status
   check_kept,               // {1} the folder kept
+  check_errors_of,          // what its palvane wrote on standard error follows
   check_first_difference,   // {0} the line, {1} its diff line (a report's one-line message)
   check_interrupted,        // {0} how many sessions did not run
   check_pattern_syntax,     // {1} the line

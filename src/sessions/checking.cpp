@@ -309,8 +309,14 @@ void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual
     print_line(line);
     report.failure += line + u"\n";
   }
-  error_terminal().write(errors);
+  // Beside its diff and named, so that it is read as this session's.
+  if (!errors.empty()) {
+    tell_user(message(Message::check_errors_of, {report.name}));
+    error_terminal().write(errors);
+    if (errors.back() != u'\n') error_terminal().write(u"\n");
+  }
   for (const std::u16string& note : notes) tell_user(note);
+  error_terminal().flush();
   report.message = first_difference(expected, actual, edits);
 }
 
