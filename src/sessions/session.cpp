@@ -425,9 +425,20 @@ bool Replay::next(std::size_t at, std::u16string& typed) {
   return true;
 }
 
+namespace {
+
+constexpr std::u16string_view kBanner = u"* palvane ver 1.0 *";
+
+}  // namespace
+
 bool looks_like_session(const Lines& lines) {
-  const auto banner = std::find(lines.begin(), lines.end(), u"* palvane ver 1.0 *");
+  const auto banner = std::find(lines.begin(), lines.end(), kBanner);
   return banner != lines.end() && std::any_of(banner, lines.end(), [](const std::u16string& line) {
            return starts_with(line, u">");
          });
+}
+
+std::u16string startup_load_line(std::u16string_view first, std::u16string_view second) {
+  if (first != kBanner || !starts_with(second, u"shiori: ")) return u"";
+  return std::u16string(second);
 }

@@ -177,3 +177,8 @@ class Replay {
 // A session of palvane's: its banner line and at least one prompt line.
 // --update rewrites no other file.
 bool looks_like_session(const Lines& lines);
+
+// The start-up load's "shiori: NAME" line, when `first` and `second` are the
+// first two lines of a session: the banner, then that line. Empty otherwise
+// (the start-up load failed, or this is no session).
+std::u16string startup_load_line(std::u16string_view first, std::u16string_view second);

@@ -176,6 +176,18 @@ TEST(Session, LooksLikeASession) {
   for (const auto& c : cases) EXPECT_EQ(looks_like_session(c.lines), c.session);
 }
 
+TEST(Session, TheStartUpLoadLine) {
+  const struct {
+    std::u16string first, second, line;
+  } cases[] = {
+      {u"* palvane ver 1.0 *", u"shiori: libaya5.so", u"shiori: libaya5.so"},
+      {u"* palvane ver 1.0 *", u"* SHIORI(yaya.dll)の読み込みに失敗しました。", u""},
+      {u"* palvane ver 1.0 *", u">load x.dll", u""},
+      {u"shiori: x.dll", u"shiori: x.dll", u""},  // no banner before it
+  };
+  for (const auto& c : cases) EXPECT_EQ(startup_load_line(c.first, c.second), c.line);
+}
+
 // Each step: a prompt at output line `at`, and the line typed there (none:
 // the input ends).
 struct Step {
