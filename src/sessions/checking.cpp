@@ -369,7 +369,8 @@ void finish_failed_run(const CheckOptions& options, Run& run, const std::u16stri
   const bool is_session = looks_like_session(file.lines);
   expected.reserve(file.lines.size());
   const StartupLines startup = startup_lines(checked, out_file(run));
-  for (std::u16string& line : file.lines) expected.push_back(expected_line(std::move(line), startup));
+  for (std::u16string& line : file.lines)
+    expected.push_back(expected_line(std::move(line), startup));
   std::string out;
   read_file(out_file(run), out);
   const Lines actual = output_lines(out);
