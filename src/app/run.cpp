@@ -93,8 +93,9 @@ bool prompt_loop(Prompt& prompt, Typing& typing) {
     stop_if_ending();
     if (terminal().broken()) return false;
     if (!got_line) {
-      // End of input ends the run as "exit" does.
-      cmdEndAA();
+      // End of input ends the run as "exit" does; a replay of a recording
+      // that Ctrl+C or a closed window ended ends as that did.
+      if (!typing.ends_interrupted()) cmdEndAA();
       return true;
     }
     if (run_line(prompt, line, tokens) == Next::exit) return true;
@@ -142,7 +143,12 @@ int run_palvane(const std::vector<Argument>& args) {
                             [&prompt] { return choice_numbers(prompt.talk); });
   const bool output_works = prompt_loop(prompt, typing);
 
-  unload_if_loaded(prompt);
+  // An interruption unloads without a word on standard output.
+  if (typing.ends_interrupted()) {
+    shiori.unload();
+  } else {
+    unload_if_loaded(prompt);
+  }
   shiori.set_recorder(nullptr);
   const bool log_written = log.write_out();  // before the pause, which an event may end
   if (!output_works) tell_user(message(Message::output_gone));

@@ -153,6 +153,11 @@ class Replay {
   // The line to type at a prompt that starts output line `at` (from 0);
   // false when the input ends there.
   bool next(std::size_t at, std::u16string& typed);
+  // Once the input ended: whether it ended at a ">" alone on the last line
+  // of a recording (a file that starts with the banner), where one ended by
+  // Ctrl+C or a closed window ends; one ended by the end of input has the
+  // farewell after it.
+  bool ended_interrupted() const { return ended_interrupted_; }
 
  private:
   // A line's number and where its bytes are; `ended` when there is none.
@@ -169,9 +174,11 @@ class Replay {
   Place find_prompt();
 
   FileLines lines_;
-  Decode decode_;  // none for UTF-16 little endian
-  Place cursor_;   // lines before it are behind us
-  Place probe_;    // the last line looked at ahead of it
+  Decode decode_;          // none for UTF-16 little endian
+  Place cursor_;           // lines before it are behind us
+  Place probe_;            // the last line looked at ahead of it
+  bool recorded_ = false;  // the file starts with the banner
+  bool ended_interrupted_ = false;
 };
 
 // A session of palvane's: its banner line and at least one prompt line.

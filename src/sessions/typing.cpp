@@ -1,6 +1,7 @@
 #include "sessions/typing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -18,11 +19,29 @@ std::string errno_text() { return std::strerror(errno != 0 ? errno : EIO); }
 
 // The record's place, for the ways out that skip finish().
 const WritePlace* g_record_place = nullptr;
+// While palvane waits at a prompt, the record's file and the prompt's line,
+// made ready: a way out then ends the record with the prompt alone on its
+// line, as the screen showed it. Taken by one side only: the way out, or
+// the main thread once the line comes.
+std::FILE* g_record_file = nullptr;
+const std::string* g_waiting_line = nullptr;
+std::atomic<bool> g_waiting{false};
 
-// Only a rename: safe in a signal handler.
+// A write of bytes made ready and a rename: no allocation, no lock.
 void put_record_in_place() {
+  if (g_waiting.exchange(false)) {
+    std::fwrite(g_waiting_line->data(), 1, g_waiting_line->size(), g_record_file);
+    std::fflush(g_record_file);
+  }
+  if (g_record_place == nullptr) return;
   std::error_code ignored;
   replace_file(g_record_place->temporary, g_record_place->path, ignored);
+}
+
+// A line as the record stores it. What changes from run to run is kept as
+// a pattern, so the record checks.
+std::string record_bytes(std::u16string_view line, bool ended) {
+  return utf8_bytes(stable_line(output_line(line))) + (ended ? "\n" : "");
 }
 
 }  // namespace
@@ -38,10 +57,10 @@ bool Typing::record_to(const std::filesystem::path& path) {
   record_.reset(direct ? open_file(place_.path, "wb") : open_renamable(place_.temporary));
   if (!record_) return false;
   record_path_ = path;
-  if (!direct) {
-    g_record_place = &place_;
-    add_final_step(put_record_in_place);
-  }
+  g_record_file = record_.get();
+  g_waiting_line = &waiting_line_;
+  if (!direct) g_record_place = &place_;
+  add_final_step(put_record_in_place);
   watch_output();
   return true;
 }
@@ -49,6 +68,7 @@ bool Typing::record_to(const std::filesystem::path& path) {
 bool Typing::finish() {
   if (!record_) return true;
   remove_final_step(put_record_in_place);
+  g_record_place = nullptr;
   terminal().copy_output_to(nullptr);
   if (!unended_.empty()) write_record(unended_, false);
   errno = 0;
@@ -88,12 +108,21 @@ bool Typing::next(std::u16string& line) {
     print_line(typed ? line : u"");
     return typed;
   }
+  const bool waits = record_ && !record_failed_;
+  if (waits) {
+    waiting_line_ = record_bytes(unended_, true);
+    g_waiting = true;
+  }
   const Taken taken = terminal().read_line(line);
   if (taken == Taken::refused) refuse_line(line, kLongestLine);
   const bool typed = taken != Taken::end;
+  // A way out that came meanwhile has ended the record at the prompt.
+  if (waits && !g_waiting.exchange(false)) return typed;
   if (record_) record(typed ? line + u"\n" : u"\n");
   return typed;
 }
+
+bool Typing::ends_interrupted() const { return replay_ && replay_->ended_interrupted(); }
 
 void Typing::watch_output() {
   terminal().copy_output_to([this](std::u16string_view text) { printed(text); });
@@ -117,8 +146,7 @@ void Typing::record(std::u16string_view text) {
 
 void Typing::write_record(std::u16string_view line, bool ended) {
   if (record_failed_) return;
-  // What changes from run to run is kept as a pattern, so the record checks.
-  const std::string bytes = utf8_bytes(stable_line(output_line(line))) + (ended ? "\n" : "");
+  const std::string bytes = record_bytes(line, ended);
   // Line by line, so that a module that brings palvane down leaves the record
   // up to that point; a full disk shows at the flush.
   errno = 0;

@@ -5,7 +5,8 @@
 // not, each typed line after its prompt. A replay (--replay FILE) types the
 // lines of a recorded session and shows each after its prompt, so that its
 // output reads as the record did. Where the input ends, the prompt stands
-// alone on its line.
+// alone on its line; where Ctrl+C or a closed window ends it, so does the
+// prompt, and nothing follows it.
 #pragma once
 
 #include <cstdio>
@@ -44,6 +45,10 @@ class Typing {
 
   // The next typed line; false at the end of input.
   bool next(std::u16string& line);
+  // Whether the input of a replay ended where its recording was ended by
+  // Ctrl+C or a closed window: at a prompt alone on the file's last line.
+  // The run then ends as that one did, without the farewell.
+  bool ends_interrupted() const;
 
  private:
   void watch_output();
@@ -57,6 +62,7 @@ class Typing {
   std::filesystem::path record_path_;  // as given
   WritePlace place_;                   // where it is written until it takes its place
   std::u16string unended_;             // printed after the last line end
+  std::string waiting_line_;           // the prompt waiting for a line, as recorded
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;

@@ -1,0 +1,25 @@
+# a recording ended by closing the terminal (SIGHUP) ends as one ended by Ctrl+C: with the prompt alone on its line, and nothing after it
+@only posix
+@args --record s.txt
+@module recorder shiori.dll
+@when 表示されます *\n> :: type get OnTest x
+@signal HUP x\n>
+@status -1
+@log-has recorder.log 756e6c6f61640a
+@after s.txt utf8
+* palvane ver 1.0 *
+shiori: shiori.dll
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>get OnTest x
+x
+>
+@end
+@input
+@output
+* palvane ver 1.0 *
+shiori: shiori.dll
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>x
+>
