@@ -12,6 +12,8 @@
 #include "guards/guards.h"
 #include "platform/platform.h"
 #include "sessions/checking.h"
+#include "sessions/children.h"
+#include "sessions/scratch.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"
 
@@ -62,6 +64,34 @@ bool open_files(const Options& options, Typing& typing, CallLog& log) {
   return true;
 }
 
+// --record runs where --check would: in a copy of the current folder, so
+// that what the module saves leaves the ghost's files as they were, and a
+// check starts from where the recording started. False, after saying why,
+// when the copy cannot be made.
+bool copy_to_record_in(WorkingCopy& copy) {
+  std::vector<std::filesystem::path> left_out;
+  std::error_code error;
+  if (!copy.make(left_out, error)) {
+    tell_user(message(Message::check_cannot_copy, {console_text(error.message())}));
+    return false;
+  }
+  for (const std::filesystem::path& link : left_out)
+    tell_user(message(Message::record_link_left_out, {quoted_path(link)}));
+  return true;
+}
+
+// Moves into the copy once the files named on the command line are open
+// where the user named them. False, after saying why, when it cannot.
+bool record_in(WorkingCopy& copy) {
+  std::error_code error;
+  if (!copy.enter(error)) {
+    tell_user(message(Message::check_cannot_copy, {console_text(error.message())}));
+    return false;
+  }
+  tell_user(message(Message::record_in_copy, {shown_path(copy.folder())}));
+  return true;
+}
+
 // What --check takes from the command line; each session's palvane is
 // given the options the table hands on.
 CheckOptions check_options(const Options& options) {
@@ -105,15 +135,21 @@ bool prompt_loop(Prompt& prompt, Typing& typing) {
 }  // namespace
 
 int run_palvane(const std::vector<Argument>& args) {
+  if (ran_as_remover()) return 0;
   prepare_standard_streams();
   const Options options = parse_options(args);
   int status = 0;
   if (ends_early(options, status)) return status;
   if (options.check) return run_checks(check_options(options));
 
+  // Made first, while no other thread runs, and gone last.
+  WorkingCopy copy;
+  const bool in_copy = options.record && !options.in_place;
+  if (in_copy && !copy_to_record_in(copy)) return 2;
   Typing typing;
   CallLog log;
   if (!open_files(options, typing, log)) return 2;
+  if (in_copy && !record_in(copy)) return 2;
   // The pauses are for a person reading; a replay has none.
   set_help_pause(!options.replay);
 

@@ -52,7 +52,10 @@ Typing::~Typing() {
 }
 
 bool Typing::record_to(const std::filesystem::path& path) {
-  place_ = write_place(path);
+  // Named from here: the record takes its place after the current folder
+  // changed (a recording's copy, a module that moves).
+  std::error_code ignored;
+  place_ = write_place(std::filesystem::absolute(path, ignored));
   const bool direct = place_.temporary.empty();
   record_.reset(direct ? open_file(place_.path, "wb") : open_renamable(place_.temporary));
   if (!record_) return false;

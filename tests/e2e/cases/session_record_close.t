@@ -1,11 +1,11 @@
 # a recording ended by closing the terminal (SIGHUP) ends as one ended by Ctrl+C: with the prompt alone on its line, and nothing after it
 @only posix
 @args --record s.txt
+@include parts/record_in_copy.txt
 @module recorder shiori.dll
 @when 表示されます *\n> :: type get OnTest x
 @signal HUP x\n>
 @status -1
-@log-has recorder.log 756e6c6f61640a
 @after s.txt utf8
 * palvane ver 1.0 *
 shiori: shiori.dll
@@ -14,6 +14,9 @@ shiori: shiori.dll
 >get OnTest x
 x
 >
+@end
+@stderr
+@include parts/record_in_copy_stderr.txt
 @end
 @input
 @output

@@ -1,5 +1,6 @@
 # --record keeps what a script run by source showed: the typed "source" line after its prompt, then each line the script ran after ">>", as printed output; stdout itself shows the prompt before each of those lines
 @args --record s.txt
+@include parts/record_in_copy.txt
 @module recorder shiori.dll
 @file greet.txt
 # say hello
@@ -25,6 +26,9 @@ bye
 さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
 
 * SHIORIを破棄しました *
+@end
+@stderr
+@include parts/record_in_copy_stderr.txt
 @end
 @input
 source greet.txt
