@@ -5,7 +5,7 @@
 @file keeper.txt
 runs 5
 @end
-@after keeper.txt
+@after keeper.txt utf8
 runs 5
 @end
 @after s.txt utf8

@@ -4,7 +4,7 @@
 @file keeper.txt
 runs 5
 @end
-@after keeper.txt
+@after keeper.txt utf8
 runs 6
 @end
 @input
