@@ -80,9 +80,20 @@ bool copy_to_record_in(WorkingCopy& copy) {
   return true;
 }
 
+// A module named by an absolute path into the folder, named from within
+// it, so that the recording loads the copy's file, as a check does (see
+// within_folder).
+std::string within_folder(const std::string& module, const std::string& folder) {
+  const std::string start = folder + kPathSeparator;
+  return starts_with(module, start) ? module.substr(start.size()) : module;
+}
+
 // Moves into the copy once the files named on the command line are open
-// where the user named them. False, after saying why, when it cannot.
-bool record_in(WorkingCopy& copy) {
+// where the user named them, with the module named from within the folder.
+// False, after saying why, when it cannot.
+bool record_in(WorkingCopy& copy, std::string& module) {
+  std::string home;
+  if (current_directory(home)) module = within_folder(module, home);
   std::error_code error;
   if (!copy.enter(error)) {
     tell_user(message(Message::check_cannot_copy, {console_text(error.message())}));
@@ -149,14 +160,15 @@ int run_palvane(const std::vector<Argument>& args) {
   Typing typing;
   CallLog log;
   if (!open_files(options, typing, log)) return 2;
-  if (in_copy && !record_in(copy)) return 2;
+  std::string module = options.module;
+  if (in_copy && !record_in(copy, module)) return 2;
   // The pauses are for a person reading; a replay has none.
   set_help_pause(!options.replay);
 
   print_line(kBanner);
   Guards guards(shiori);
   Prompt prompt{shiori,
-                startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                startup_module_name(options.has_module ? module.c_str() : nullptr),
                 start_folder(),
                 "",
                 0,

@@ -136,6 +136,7 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
   }
   std::error_code error;
   fs::path folder = fs::current_path(error);
+  const fs::path home = folder;
   if (!options.in_place && !error) {
     const fs::path copy = run.scratch.path() / "folder";
     std::vector<fs::path> left_out;
@@ -152,7 +153,7 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
   args.insert(args.end(), options.session_options.begin(), options.session_options.end());
   if (options.module) {
     args.push_back("--");
-    args.push_back(*options.module);
+    args.push_back(options.in_place ? *options.module : within_folder(*options.module, home));
   }
   if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable,
                        call_note(run))) {

@@ -113,6 +113,11 @@ bool copy_folder(const fs::path& from, const fs::path& to, const fs::path& leave
   return !error && copy.folder(from, to);
 }
 
+fs::path within_folder(const fs::path& module, const fs::path& folder) {
+  return module.is_absolute() && inside(module, folder) ? module.lexically_relative(folder)
+                                                        : module;
+}
+
 WorkingCopy::~WorkingCopy() {
   // A folder in use cannot be removed on Windows.
   std::error_code ignored;
