@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 #include "sessions/children.h"
+#include "sessions/scratch.h"
 
 extern char** environ;
 
@@ -193,8 +193,7 @@ bool remove_when_ended(const std::filesystem::path& folder) {
     char byte = 0;
     while (read(0, &byte, 1) < 0 && errno == EINTR) {
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    remove_folder(folder);
     _exit(0);
   }
   close(ends[0]);

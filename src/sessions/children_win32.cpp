@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "sessions/children.h"
+#include "sessions/scratch.h"
 
 namespace {
 
@@ -235,11 +236,6 @@ bool ran_as_remover() {
   CloseHandle(handle);
   const std::filesystem::path folder(std::wstring(text.substr(semicolon + 1)));
   // Its files may stay in use a moment after the process has ended.
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    if (!error) break;
-    Sleep(100);
-  }
+  for (int attempt = 0; attempt < 50 && !remove_folder(folder); ++attempt) Sleep(100);
   return true;
 }

@@ -24,9 +24,24 @@ ScratchFolder::ScratchFolder() {
   error_ = std::make_error_code(std::errc::file_exists);
 }
 
+bool remove_folder(const fs::path& folder) {
+  std::error_code error;
+  fs::remove_all(folder, error);
+  if (!error) return true;
+  // A copy keeps the permissions of what it copied.
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code ignored;
+    if (!it->is_symlink(ignored))
+      fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+  }
+  error.clear();
+  fs::remove_all(folder, error);
+  return !error;
+}
+
 ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  if (ok() && !kept_) fs::remove_all(path_, ignored);
+  if (ok() && !kept_) remove_folder(path_);
 }
 
 namespace {

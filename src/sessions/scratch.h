@@ -7,6 +7,10 @@
 #include <system_error>
 #include <vector>
 
+// Removes `folder` with everything in it, read-only files too (which
+// Windows does not remove as they are); false when some of it stays.
+bool remove_folder(const std::filesystem::path& folder);
+
 class ScratchFolder {
  public:
   ScratchFolder();
