@@ -12,7 +12,7 @@
 #include "guards/guards.h"
 #include "platform/platform.h"
 #include "sessions/checking.h"
-#include "sessions/children.h"
+#include "sessions/remover.h"
 #include "sessions/scratch.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"

@@ -64,16 +64,6 @@ class Child {
 #endif
 };
 
-// Starts a process that removes `folder`, with everything in it, once this
-// one has ended, however it ends: a crash leaves no time to do it here, and
-// on Windows a loaded module's file cannot go while it is loaded. Started
-// before any file in the folder is opened, so that it holds none. On
-// Windows it is this program again; false when it could not be started.
-bool remove_when_ended(const std::filesystem::path& folder);
-// True in the process that remove_when_ended started on Windows, once it
-// has done its work; false in any other.
-bool ran_as_remover();
-
 // Waits until one of `children` has ended, an ending signal has come, or
 // `until` has passed, whichever is first.
 void wait_for_children(const std::vector<Child*>& children,

@@ -1,7 +1,6 @@
 // Checking's children on Linux, not any POSIX system: the program is found
 // through /proc, the folder is changed by glibc's posix_spawn extension, and
-// the wait is sigtimedwait's. And the process that removes a recording's
-// copy once palvane has ended.
+// the wait is sigtimedwait's.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,7 +14,6 @@
 #include <cstring>
 
 #include "sessions/children.h"
-#include "sessions/scratch.h"
 
 extern char** environ;
 
@@ -169,35 +167,3 @@ void wait_for_children(const std::vector<Child*>& children,
     if (signal > 0 && signal != SIGCHLD) g_ending = 128 + signal;
   }
 }
-
-// A child forked while no other thread runs: it waits for the end of a pipe
-// whose writing end only this process holds (closed on exec), which the
-// system closes however the process ends.
-bool remove_when_ended(const std::filesystem::path& folder) {
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(ends[0]);
-    close(ends[1]);
-    return false;
-  }
-  if (pid == 0) {
-    // Out of the terminal's reach, so that Ctrl+C or a closed window leaves
-    // it; only standard error is kept, so that whoever reads it waits for
-    // the folder to go.
-    setsid();
-    dup2(ends[0], 0);
-    close(1);
-    close_range(3, ~0U, 0);
-    char byte = 0;
-    while (read(0, &byte, 1) < 0 && errno == EINTR) {
-    }
-    remove_folder(folder);
-    _exit(0);
-  }
-  close(ends[0]);
-  return true;
-}
-
-bool ran_as_remover() { return false; }

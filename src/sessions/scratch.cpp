@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "sessions/children.h"
+#include "sessions/remover.h"
 
 namespace fs = std::filesystem;
 
@@ -22,22 +22,6 @@ ScratchFolder::ScratchFolder() {
     if (error_) return;  // not merely taken
   }
   error_ = std::make_error_code(std::errc::file_exists);
-}
-
-bool remove_folder(const fs::path& folder) {
-  std::error_code error;
-  fs::remove_all(folder, error);
-  if (!error) return true;
-  // A copy keeps the permissions of what it copied.
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code ignored;
-    if (!it->is_symlink(ignored))
-      fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-  }
-  error.clear();
-  fs::remove_all(folder, error);
-  return !error;
 }
 
 ScratchFolder::~ScratchFolder() {

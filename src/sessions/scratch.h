@@ -7,10 +7,6 @@
 #include <system_error>
 #include <vector>
 
-// Removes `folder` with everything in it, read-only files too (which
-// Windows does not remove as they are); false when some of it stays.
-bool remove_folder(const std::filesystem::path& folder);
-
 class ScratchFolder {
  public:
   ScratchFolder();
@@ -52,7 +48,7 @@ std::filesystem::path within_folder(const std::filesystem::path& module,
 // A copy of the current folder to work in, as each checked session has one
 // (for --record): made in a scratch folder, entered, and left and removed
 // when the object goes. However the process ends otherwise (a crash, a
-// signal), a process of its own removes it (see remove_when_ended).
+// signal), a process of its own removes it (see remover.h).
 class WorkingCopy {
  public:
   WorkingCopy() = default;
