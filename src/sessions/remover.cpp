@@ -19,4 +19,3 @@ bool remove_folder(const fs::path& folder) {
   fs::remove_all(folder, error);
   return !error;
 }
-
