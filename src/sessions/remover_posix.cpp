@@ -24,7 +24,10 @@ bool remove_when_ended(const std::filesystem::path& folder) {
     setsid();
     dup2(ends[0], 0);
     close(1);
-    close_range(3, ~0U, 0);
+    // The writing end above all: held here, it would never close.
+    close(ends[1]);
+    const long open_max = sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (open_max > 0 && open_max < 4096 ? open_max : 4096); ++fd) close(fd);
     char byte = 0;
     while (read(0, &byte, 1) < 0 && errno == EINTR) {
     }
