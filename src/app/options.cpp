@@ -233,7 +233,8 @@ std::u16string usage_problem(const Options& options) {
   if (options.check && options.files.empty()) {
     return message(Message::check_no_files);
   }
-  if (!options.check && (options.update || options.in_place || options.junit)) {
+  if (!options.check &&
+      (options.update || (options.in_place && !options.record) || options.junit)) {
     return message(Message::check_options_alone);
   }
   if (!options.check &&

@@ -16,6 +16,8 @@
 #include "sessions/checking.h"
 #include "sessions/children.h"
 #include "sessions/module_stdout.h"
+#include "sessions/remover.h"
+#include "sessions/scratch.h"
 #include "sessions/session_file.h"
 #include "sessions/typing.h"
 
@@ -66,6 +68,45 @@ bool open_files(const Options& options, Typing& typing, CallLog& log) {
   return true;
 }
 
+// --record runs where --check would: in a copy of the current folder, so
+// that what the module saves leaves the ghost's files as they were, and a
+// check starts from where the recording started. False, after saying why,
+// when the copy cannot be made.
+bool copy_to_record_in(WorkingCopy& copy) {
+  std::vector<std::filesystem::path> left_out;
+  std::error_code error;
+  if (!copy.make(left_out, error)) {
+    tell_user(message(Message::check_cannot_copy, {console_text(error.message())}));
+    return false;
+  }
+  for (const std::filesystem::path& link : left_out)
+    tell_user(message(Message::record_link_left_out, {quoted_path(link)}));
+  return true;
+}
+
+// A module named by an absolute path into the folder, named from within
+// it, so that the recording loads the copy's file, as a check does (see
+// within_folder).
+std::string within_folder(const std::string& module, const std::string& folder) {
+  const std::string start = folder + kPathSeparator;
+  return starts_with(module, start) ? module.substr(start.size()) : module;
+}
+
+// Moves into the copy once the files named on the command line are open
+// where the user named them, with the module named from within the folder.
+// False, after saying why, when it cannot.
+bool record_in(WorkingCopy& copy, std::string& module) {
+  std::string home;
+  if (current_directory(home)) module = within_folder(module, home);
+  std::error_code error;
+  if (!copy.enter(error)) {
+    tell_user(message(Message::check_cannot_copy, {console_text(error.message())}));
+    return false;
+  }
+  tell_user(message(Message::record_in_copy, {shown_path(copy.folder())}));
+  return true;
+}
+
 // What --check takes from the command line; each session's palvane is
 // given the options the table hands on.
 CheckOptions check_options(const Options& options) {
@@ -97,8 +138,9 @@ bool prompt_loop(Prompt& prompt, Typing& typing) {
     stop_if_ending();
     if (terminal().broken()) return false;
     if (!got_line) {
-      // End of input ends the run as "exit" does.
-      cmdEndAA();
+      // End of input ends the run as "exit" does; a replay of a recording
+      // that Ctrl+C or a closed window ended ends as that did.
+      if (!typing.ends_interrupted()) cmdEndAA();
       return true;
     }
     if (run_line(prompt, line, tokens) == Next::exit) return true;
@@ -108,6 +150,7 @@ bool prompt_loop(Prompt& prompt, Typing& typing) {
 }  // namespace
 
 int run_palvane(const std::vector<Argument>& args) {
+  if (ran_as_remover()) return 0;
   prepare_standard_streams();
   const Options options = parse_options(args);
   int status = 0;
@@ -116,9 +159,15 @@ int run_palvane(const std::vector<Argument>& args) {
 
   // A check's session goes when the check does.
   if (options.replay && !path_from_environment(kCallNoteVariable).empty()) end_with_the_check();
+  // Made first, while no other thread runs, and gone last.
+  WorkingCopy copy;
+  const bool in_copy = options.record && !options.in_place;
+  if (in_copy && !copy_to_record_in(copy)) return 2;
   Typing typing;
   CallLog log;
   if (!open_files(options, typing, log)) return 2;
+  std::string module = options.module;
+  if (in_copy && !record_in(copy, module)) return 2;
   // The pauses are for a person reading; a replay has none.
   set_help_pause(!options.replay);
 
@@ -126,7 +175,7 @@ int run_palvane(const std::vector<Argument>& args) {
   Guards guards(shiori);
   const StdoutInPlace module_stdout(shiori, typing);
   Prompt prompt{shiori,
-                startup_module_name(options.has_module ? options.module.c_str() : nullptr),
+                startup_module_name(options.has_module ? module.c_str() : nullptr),
                 start_folder(),
                 "",
                 0,
@@ -160,7 +209,12 @@ int run_palvane(const std::vector<Argument>& args) {
                             [&prompt] { return choice_numbers(prompt.talk); });
   const bool output_works = prompt_loop(prompt, typing);
 
-  unload_on_the_way_out(prompt);
+  // An interruption unloads without a word on standard output.
+  if (typing.ends_interrupted()) {
+    shiori.unload();
+  } else {
+    unload_on_the_way_out(prompt);
+  }
   shiori.set_recorder(nullptr);
   const bool log_written = log.write_out();  // before the pause, which an event may end
   if (!output_works) tell_user(message(Message::output_gone));

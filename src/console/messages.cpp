@@ -247,7 +247,8 @@ constexpr Text kTexts[] = {
      u"  --update       with --check: rewrite each FILE that differs with the output,\n"
      u"                 keeping the pattern lines that still match\n"
      u"  --junit FILE   with --check: write a JUnit XML report to FILE\n"
-     u"  --in-place     with --check: run in the current folder itself, not a copy\n"
+     u"  --in-place     with --check or --record: run in the current folder itself,\n"
+     u"                 not a copy\n"
      u"  --timeout SECONDS  with --check: a session still running then fails (120)\n"
      u"  -j N           with --check: run N sessions at once\n"
      u"  --shard I/N    with --check: run only the I-th of N equal shares of the files\n"
@@ -299,7 +300,8 @@ constexpr Text kTexts[] = {
      u"  --update       --check と一緒に: 違いのあった FILE を出力で書き直します\n"
      u"                 （まだ一致するパターン行はそのまま残します）\n"
      u"  --junit FILE   --check と一緒に: JUnit XML のレポートを FILE に書きます\n"
-     u"  --in-place     --check と一緒に: コピーを作らずカレントフォルダで動かします\n"
+     u"  --in-place     --check・--record と一緒に: コピーを作らずカレントフォルダで\n"
+     u"                 動かします\n"
      u"  --timeout SECONDS  --check と一緒に: この秒数を過ぎたセッションは失敗（120）\n"
      u"  -j N           --check と一緒に: N 個のセッションを同時に動かします\n"
      u"  --shard I/N    --check と一緒に: ファイルを N 等分した I 番目だけを動かします\n"
@@ -317,8 +319,10 @@ constexpr Text kTexts[] = {
      u"palvane: --check に指定できるモジュールは一つです"},
     {Message::check_no_files, u"palvane: --check needs at least one session file",
      u"palvane: --check にはセッションファイルを指定してください"},
-    {Message::check_options_alone, u"palvane: --update, --in-place and --junit go with --check",
-     u"palvane: --update・--in-place・--junit は --check と一緒に使います"},
+    {Message::check_options_alone,
+     u"palvane: --update and --junit go with --check, --in-place with --check or --record",
+     u"palvane: --update・--junit は --check と、--in-place は --check か --record "
+     u"と一緒に使います"},
     {Message::check_limits_alone, u"palvane: --timeout, -j, --keep and --shard go with --check",
      u"palvane: --timeout・-j・--keep・--shard は --check と一緒に使います"},
     {Message::jobs_in_place,
@@ -395,6 +399,18 @@ constexpr Text kTexts[] = {
      u"copy for the check leaves it out",
      u"palvane: リンク {0} はフォルダの外のコピーできないものを指しているため、確かめるための"
      u"コピーには含めません"},
+    {Message::record_link_left_out,
+     u"palvane: the link {0} leads out of the folder to nothing that can be copied, so the "
+     u"copy to record in leaves it out",
+     u"palvane: リンク {0} はフォルダの外のコピーできないものを指しているため、記録するための"
+     u"コピーには含めません"},
+    {Message::record_in_copy,
+     u"palvane: recording in a copy of this folder, {0}, as a check runs the session: what the "
+     u"module saves stays out of the folder, and edits to the folder are not seen, not even by "
+     u"reload (--in-place records in the folder itself)",
+     u"palvane: 確認がセッションを動かすときと同じく、このフォルダのコピー {0} の中で記録します。"
+     u"モジュールが保存するものはフォルダに残らず、フォルダを編集しても reload でも読み込みません"
+     u"（--in-place を付けるとフォルダそのもので記録します）"},
     {Message::ending_waiting,
      u"palvane: waiting up to {0} s for the module's call to return, then unloading it",
      u"palvane: モジュールの呼び出しが戻るのを最大 {0} 秒待ってから unload します"},
@@ -428,6 +444,8 @@ constexpr Text kTexts[] = {
      u"palvane: {0}: palvane が終了コード {1} で終わりました"},
     {Message::check_kept, u"palvane: {0}: its folder is kept in {1}",
      u"palvane: {0}: 実行したフォルダを {1} に残しました"},
+    {Message::check_errors_of, u"palvane: {0}: its palvane wrote on standard error:",
+     u"palvane: {0}: その palvane が標準エラーに書いた内容:"},
     {Message::check_first_difference, u"line {0} differs: {1}", u"{0} 行目が違います: {1}"},
     {Message::check_interrupted, u"palvane: interrupted: {0} session(s) not run",
      u"palvane: 中断しました。{0} 件のセッションは実行していません"},

@@ -113,6 +113,8 @@ enum class Message {
   session_line_too_long,  // {0} the file
   session_not_a_session,  // {0} the file, which --update leaves as it is
   link_left_out,          // {0} the link, which a scratch copy leaves out
+  record_link_left_out,   // {0} the link, which the copy to record in leaves out
+  record_in_copy,         // {0} the copy's folder
   // The ways out.
   ending_waiting,  // {0} seconds
   ending_not_unloaded,
@@ -127,6 +129,7 @@ enum class Message {
   check_signalled,          // {1} the signal's number
   check_ended_status,       // {1} the exit status
   check_kept,               // {1} the folder kept
+  check_errors_of,          // what its palvane wrote on standard error follows
   check_first_difference,   // {0} the line, {1} its diff line (a report's one-line message)
   check_interrupted,        // {0} how many sessions did not run
   check_pattern_syntax,     // {1} the line

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -135,6 +136,7 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
   }
   std::error_code error;
   fs::path folder = fs::current_path(error);
+  const fs::path home = folder;
   if (!options.in_place && !error) {
     const fs::path copy = run.scratch.path() / "folder";
     std::vector<fs::path> left_out;
@@ -151,7 +153,7 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
   args.insert(args.end(), options.session_options.begin(), options.session_options.end());
   if (options.module) {
     args.push_back("--");
-    args.push_back(*options.module);
+    args.push_back(options.in_place ? *options.module : within_folder(*options.module, home));
   }
   if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable,
                        call_note(run))) {
@@ -250,6 +252,38 @@ std::vector<std::u16string> notes_on(const std::vector<LineProblem>& problems, c
   return notes;
 }
 
+// The start-up load's line as the session recorded it and as this check's
+// palvane printed it. Each run names the module as it was given it
+// (libaya5.so, ./libaya5.so, a full path, yaya.dll on Windows), so the one
+// stands for the other wherever the file shows it; a module loaded by name
+// in the session is typed, and named alike in both.
+struct StartupLines {
+  std::u16string recorded, printed;
+};
+
+std::u16string startup_line(FileLines lines,
+                            const std::function<std::u16string(std::string_view)>& decode) {
+  std::string_view line;
+  if (!lines.next(line)) return u"";
+  const std::u16string first = decode(line);
+  if (!lines.next(line)) return u"";
+  return startup_load_line(first, decode(line));
+}
+
+StartupLines startup_lines(const Checked& checked, const fs::path& out) {
+  const SessionEncoding encoding = checked.format.encoding;
+  return {startup_line(FileLines(checked.name, checked.format, checked.body),
+                       [encoding](std::string_view line) { return session_line(line, encoding); }),
+          startup_line(FileLines(out, SessionFormat()), printed_line)};
+}
+
+ExpectedLine expected_line(std::u16string text, const StartupLines& startup) {
+  ExpectedLine line(std::move(text));
+  if (!startup.recorded.empty() && !startup.printed.empty() && line.text() == startup.recorded)
+    line.also_match(startup.printed);
+  return line;
+}
+
 // Whether each line printed is the same as the file's line in its place,
 // as edit_script finds them, with the file's unusable patterns. The file's
 // bytes and the printed ones are compared as they stand, and only a line
@@ -259,6 +293,7 @@ std::vector<std::u16string> notes_on(const std::vector<LineProblem>& problems, c
 // order, with no less of the pattern budget left.)
 bool same_line_by_line(const Checked& checked, const fs::path& out,
                        std::vector<LineProblem>& problems) {
+  const StartupLines startup = startup_lines(checked, out);
   FileLines expected(checked.name, checked.format, checked.body);
   FileLines printed(out, SessionFormat());
   const SessionEncoding encoding = checked.format.encoding;
@@ -267,11 +302,9 @@ bool same_line_by_line(const Checked& checked, const fs::path& out,
   for (std::size_t number = 1; expected.next(line); ++number) {
     if (!printed.next(actual)) return false;
     if (line == actual && is_plain_line(line, encoding)) continue;
-    const ExpectedLine wanted(session_line(line, encoding));
+    const ExpectedLine wanted = expected_line(session_line(line, encoding), startup);
     if (wanted.problem() != PatternProblem::none) problems.push_back({number, wanted.problem()});
-    const std::u16string got = printed_line(actual);
-    if (wanted.text() != got && !(wanted.is_pattern() && wanted.matches(ActualLine(got), budget)))
-      return false;
+    if (!wanted.matches(ActualLine(printed_line(actual)), budget)) return false;
   }
   return !printed.next(actual);
 }
@@ -309,8 +342,14 @@ void show_failure(const std::vector<ExpectedLine>& expected, const Lines& actual
     print_line(line);
     report.failure += line + u"\n";
   }
-  error_terminal().write(errors);
+  // Beside its diff and named, so that it is read as this session's.
+  if (!errors.empty()) {
+    tell_user(message(Message::check_errors_of, {report.name}));
+    error_terminal().write(errors);
+    if (errors.back() != u'\n') error_terminal().write(u"\n");
+  }
   for (const std::u16string& note : notes) tell_user(note);
+  error_terminal().flush();
   report.message = first_difference(expected, actual, edits);
 }
 
@@ -330,7 +369,9 @@ void finish_failed_run(const CheckOptions& options, Run& run, const std::u16stri
   std::vector<ExpectedLine> expected;
   const bool is_session = looks_like_session(file.lines);
   expected.reserve(file.lines.size());
-  for (std::u16string& line : file.lines) expected.emplace_back(std::move(line));
+  const StartupLines startup = startup_lines(checked, out_file(run));
+  for (std::u16string& line : file.lines)
+    expected.push_back(expected_line(std::move(line), startup));
   std::string out;
   read_file(out_file(run), out);
   const Lines actual = output_lines(out);

@@ -234,7 +234,7 @@ bool ExpectedLine::matches(std::u16string_view actual) const {
 }
 
 bool ExpectedLine::matches(const ActualLine& actual, std::uint64_t& budget) const {
-  if (actual.text() == text_) return true;
+  if (actual.text() == text_ || (!also_.empty() && actual.text() == also_)) return true;
   if (kind_ == Kind::escaped) return actual.text() == glob_;
   if (kind_ == Kind::plain || (kind_ == Kind::regex && !regex_) ||
       !starts_with(actual.text(), prefix_) || !ends_with(actual.text(), suffix_))

@@ -45,7 +45,12 @@ class ExpectedLine {
   explicit ExpectedLine(std::u16string text);
 
   const std::u16string& text() const { return text_; }
-  bool is_pattern() const { return kind_ != Kind::plain; }
+  // Whether it matches more than its own text.
+  bool is_pattern() const { return kind_ != Kind::plain || !also_.empty(); }
+
+  // The line matches `other` as well, exactly: a line that names what each
+  // run names in its own way (the module, as the command line gave it).
+  void also_match(std::u16string other) { also_ = std::move(other); }
 
   // The line itself always matches, so a recorded line that happens to end
   // in " (re)" still matches what was recorded.
@@ -65,6 +70,7 @@ class ExpectedLine {
   bool pattern_matches(const ActualLine& actual) const;
 
   std::u16string text_;
+  std::u16string also_;  // another line it matches, if any
   Kind kind_ = Kind::plain;
   std::u16string glob_;  // also an escaped line's canonical form
   std::optional<std::wregex> regex_;

@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include "sessions/remover.h"
+
 namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder() {
@@ -23,8 +25,7 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  if (ok() && !kept_) fs::remove_all(path_, ignored);
+  if (ok() && !kept_) remove_folder(path_);
 }
 
 namespace {
@@ -109,4 +110,34 @@ bool copy_folder(const fs::path& from, const fs::path& to, const fs::path& leave
                  std::vector<fs::path>& left_out, std::error_code& error) {
   Copy copy{fs::canonical(from, error), to, leave_out, left_out, {}, error};
   return !error && copy.folder(from, to);
+}
+
+fs::path within_folder(const fs::path& module, const fs::path& folder) {
+  return module.is_absolute() && inside(module, folder) ? module.lexically_relative(folder)
+                                                        : module;
+}
+
+WorkingCopy::~WorkingCopy() {
+  // A folder in use cannot be removed on Windows.
+  std::error_code ignored;
+  if (entered_) fs::current_path(home_, ignored);
+}
+
+bool WorkingCopy::make(std::vector<fs::path>& left_out, std::error_code& error) {
+  scratch_.emplace();
+  if (!scratch_->ok()) {
+    error = scratch_->error();
+    return false;
+  }
+  remove_when_ended(scratch_->path());
+  home_ = fs::current_path(error);
+  if (error) return false;
+  folder_ = scratch_->path() / "folder";
+  return copy_folder(home_, folder_, scratch_->path(), left_out, error);
+}
+
+bool WorkingCopy::enter(std::error_code& error) {
+  fs::current_path(folder_, error);
+  entered_ = !error;
+  return entered_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -36,3 +37,35 @@ class ScratchFolder {
 bool copy_folder(const std::filesystem::path& from, const std::filesystem::path& to,
                  const std::filesystem::path& leave_out,
                  std::vector<std::filesystem::path>& left_out, std::error_code& error);
+
+// A module named by an absolute path into `folder`, as the same path from
+// within the folder, so that in a copy of the folder it names the copy's
+// file (YAYA writes its save file beside its own file). Any other path as
+// it is.
+std::filesystem::path within_folder(const std::filesystem::path& module,
+                                    const std::filesystem::path& folder);
+
+// A copy of the current folder to work in, as each checked session has one
+// (for --record): made in a scratch folder, entered, and left and removed
+// when the object goes. However the process ends otherwise (a crash, a
+// signal), a process of its own removes it (see remover.h).
+class WorkingCopy {
+ public:
+  WorkingCopy() = default;
+  ~WorkingCopy();
+  WorkingCopy(const WorkingCopy&) = delete;
+  WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+  // Copies the current folder, leaving out (and naming in `left_out`) the
+  // links that copy_folder leaves out; false, with the reason in `error`,
+  // when it cannot.
+  bool make(std::vector<std::filesystem::path>& left_out, std::error_code& error);
+  // Makes the copy the current folder.
+  bool enter(std::error_code& error);
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::optional<ScratchFolder> scratch_;
+  std::filesystem::path home_, folder_;
+  bool entered_ = false;
+};

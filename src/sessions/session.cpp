@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr std::u16string_view kBanner = u"* palvane ver 1.0 *";
+
 const unsigned char* bytes_of(std::string_view s) {
   return reinterpret_cast<const unsigned char*>(s.data());
 }
@@ -357,6 +359,7 @@ bool FileLines::next(std::string_view& line) {
 Replay::Replay(FileLines lines, Decode decode, std::size_t start)
     : lines_(std::move(lines)), decode_(std::move(decode)) {
   cursor_ = probe_ = place_at(0, start);
+  recorded_ = !cursor_.ended && text_of(cursor_) == kBanner;
 }
 
 namespace {
@@ -378,6 +381,7 @@ std::string utf16_lines(const Lines& lines) {
 
 Replay::Replay(const Lines& lines) : lines_(utf16_lines(lines), utf16le()) {
   cursor_ = probe_ = place_at(0, 0);
+  recorded_ = !cursor_.ended && text_of(cursor_) == kBanner;
 }
 
 Replay::Place Replay::place_at(std::size_t line, std::size_t at) {
@@ -420,14 +424,22 @@ bool Replay::next(std::size_t at, std::u16string& typed) {
   cursor_ = after(i);
   lines_.let_go(cursor_.span.begin);
   // An empty line typed prints nothing, so the next prompt follows at once.
-  if (line == u">" && !is_prompt(cursor_)) return false;
+  if (line == u">" && !is_prompt(cursor_)) {
+    ended_interrupted_ = recorded_ && cursor_.ended;
+    return false;
+  }
   typed = ends_with(line, kEscMark) ? raw_line(line).substr(1) : line.substr(1);
   return true;
 }
 
 bool looks_like_session(const Lines& lines) {
-  const auto banner = std::find(lines.begin(), lines.end(), u"* palvane ver 1.0 *");
+  const auto banner = std::find(lines.begin(), lines.end(), kBanner);
   return banner != lines.end() && std::any_of(banner, lines.end(), [](const std::u16string& line) {
            return starts_with(line, u">");
          });
+}
+
+std::u16string startup_load_line(std::u16string_view first, std::u16string_view second) {
+  if (first != kBanner || !starts_with(second, u"shiori: ")) return u"";
+  return std::u16string(second);
 }

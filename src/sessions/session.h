@@ -153,6 +153,11 @@ class Replay {
   // The line to type at a prompt that starts output line `at` (from 0);
   // false when the input ends there.
   bool next(std::size_t at, std::u16string& typed);
+  // Once the input ended: whether it ended at a ">" alone on the last line
+  // of a recording (a file that starts with the banner), where one ended by
+  // Ctrl+C or a closed window ends; one ended by the end of input has the
+  // farewell after it.
+  bool ended_interrupted() const { return ended_interrupted_; }
 
  private:
   // A line's number and where its bytes are; `ended` when there is none.
@@ -169,11 +174,18 @@ class Replay {
   Place find_prompt();
 
   FileLines lines_;
-  Decode decode_;  // none for UTF-16 little endian
-  Place cursor_;   // lines before it are behind us
-  Place probe_;    // the last line looked at ahead of it
+  Decode decode_;          // none for UTF-16 little endian
+  Place cursor_;           // lines before it are behind us
+  Place probe_;            // the last line looked at ahead of it
+  bool recorded_ = false;  // the file starts with the banner
+  bool ended_interrupted_ = false;
 };
 
 // A session of palvane's: its banner line and at least one prompt line.
 // --update rewrites no other file.
 bool looks_like_session(const Lines& lines);
+
+// The start-up load's "shiori: NAME" line, when `first` and `second` are the
+// first two lines of a session: the banner, then that line. Empty otherwise
+// (the start-up load failed, or this is no session).
+std::u16string startup_load_line(std::u16string_view first, std::u16string_view second);

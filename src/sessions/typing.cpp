@@ -1,6 +1,7 @@
 #include "sessions/typing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -18,9 +19,21 @@ std::string errno_text() { return std::strerror(errno != 0 ? errno : EIO); }
 
 // The record's place, for the ways out that skip finish().
 const WritePlace* g_record_place = nullptr;
+// While palvane waits at a prompt, the record's file and the prompt's line,
+// made ready: a way out then ends the record with the prompt alone on its
+// line, as the screen showed it. Taken by one side only: the way out, or
+// the main thread once the line comes.
+std::FILE* g_record_file = nullptr;
+const std::string* g_waiting_line = nullptr;
+std::atomic<bool> g_waiting{false};
 
-// Only a rename: safe in a signal handler.
+// A write of bytes made ready and a rename: no allocation, no lock.
 void put_record_in_place() {
+  if (g_waiting.exchange(false)) {
+    std::fwrite(g_waiting_line->data(), 1, g_waiting_line->size(), g_record_file);
+    std::fflush(g_record_file);
+  }
+  if (g_record_place == nullptr) return;
   std::error_code ignored;
   replace_file(g_record_place->temporary, g_record_place->path, ignored);
 }
@@ -41,6 +54,14 @@ std::u16string shown_on_one_line(const std::u16string& line) {
   return shown;
 }
 
+// A line as the record stores it, from standard output's bytes. A CR before
+// the line end is the line end's, as a check reads output; what changes from
+// run to run is kept as a pattern, so the record checks.
+std::string record_line(std::string_view line, bool ended) {
+  if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return utf8_bytes(stable_line(printed_line(line))) + (ended ? "\n" : "");
+}
+
 }  // namespace
 
 Typing::~Typing() {
@@ -49,15 +70,18 @@ Typing::~Typing() {
 }
 
 bool Typing::record_to(const std::filesystem::path& path) {
-  place_ = write_place(path);
+  // Named from here: the record takes its place after the current folder
+  // changed (a recording's copy, a module that moves).
+  std::error_code ignored;
+  place_ = write_place(std::filesystem::absolute(path, ignored));
   const bool direct = place_.temporary.empty();
   record_.reset(direct ? open_file(place_.path, "wb") : open_renamable(place_.temporary));
   if (!record_) return false;
   record_path_ = path;
-  if (!direct) {
-    g_record_place = &place_;
-    add_final_step(put_record_in_place);
-  }
+  g_record_file = record_.get();
+  g_waiting_line = &waiting_line_;
+  if (!direct) g_record_place = &place_;
+  add_final_step(put_record_in_place);
   watch_output();
   return true;
 }
@@ -65,6 +89,7 @@ bool Typing::record_to(const std::filesystem::path& path) {
 bool Typing::finish() {
   if (!record_) return true;
   remove_final_step(put_record_in_place);
+  g_record_place = nullptr;
   terminal().copy_output_to(nullptr);
   if (!unended_.empty()) write_record(unended_, false);
   errno = 0;
@@ -110,12 +135,21 @@ bool Typing::next(std::u16string& line) {
     print_line(typed ? shown_on_one_line(line) : u"");
     return typed;
   }
+  const bool waits = record_ && !record_failed_;
+  if (waits) {
+    waiting_line_ = record_line(unended_, true);
+    g_waiting = true;
+  }
   const Taken taken = terminal().read_line(line);
   if (taken == Taken::refused) refuse_line(line, kLongestLine);
   const bool typed = taken != Taken::end;
+  // A way out that came meanwhile has ended the record at the prompt.
+  if (waits && !g_waiting.exchange(false)) return typed;
   if (record_) record(typed ? line + u"\n" : u"\n");
   return typed;
 }
+
+bool Typing::ends_interrupted() const { return replay_ && replay_->ended_interrupted(); }
 
 void Typing::watch_output() {
   terminal().copy_output_to([this](std::u16string_view text) { printed(text); });
@@ -148,10 +182,7 @@ void Typing::record_bytes(std::string_view bytes) {
 
 void Typing::write_record(std::string_view line, bool ended) {
   if (record_failed_) return;
-  // A CR before the line end is the line end's, as a check reads output.
-  if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-  // What changes from run to run is kept as a pattern, so the record checks.
-  const std::string bytes = utf8_bytes(stable_line(printed_line(line))) + (ended ? "\n" : "");
+  const std::string bytes = record_line(line, ended);
   // Line by line, so that a module that brings palvane down leaves the record
   // up to that point; a full disk shows at the flush.
   errno = 0;

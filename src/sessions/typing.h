@@ -5,7 +5,8 @@
 // not, each typed line after its prompt. A replay (--replay FILE) types the
 // lines of a recorded session and shows each after its prompt, so that its
 // output reads as the record did. Where the input ends, the prompt stands
-// alone on its line.
+// alone on its line; where Ctrl+C or a closed window ends it, so does the
+// prompt, and nothing follows it.
 #pragma once
 
 #include <cstdio>
@@ -56,6 +57,11 @@ class Typing {
   // as lines printed by a replay.
   void module_printed(std::string_view bytes);
 
+  // Whether the input of a replay ended where its recording was ended by
+  // Ctrl+C or a closed window: at a prompt alone on the file's last line.
+  // The run then ends as that one did, without the farewell.
+  bool ends_interrupted() const;
+
  private:
   void watch_output();
   void printed(std::u16string_view text);
@@ -68,7 +74,8 @@ class Typing {
   UniqueFile record_;
   std::filesystem::path record_path_;  // as given
   WritePlace place_;                   // where it is written until it takes its place
-  std::string unended_;  // printed after the last line end, as standard output's bytes
+  std::string unended_;       // printed after the last line end, as standard output's bytes
+  std::string waiting_line_;  // the prompt waiting for a line, as recorded
   bool record_failed_ = false;
   std::optional<Replay> replay_;
   std::size_t lines_printed_ = 0;

@@ -4,7 +4,8 @@ with the transcript a person would see.
 
 A case file holds directives, each on a line of its own starting with "@":
 
-  @args A B ...          command-line arguments (shell quoting; "" is an empty one)
+  @args A B ...          command-line arguments (shell quoting; "" is an empty one); {work}
+                         in one is the temporary folder, as the program sees it
   @module NAME AS        copies the fixture module NAME, built for this platform, as AS
                          (the rest of the line: it may hold spaces); NAME is NAME.so or
                          NAME.dll, or the file itself when it has a dot
@@ -429,10 +430,11 @@ def main():
         # The folder as the program sees it: the real path, with a drive under Wine.
         real = os.path.realpath(tmp)
         case.env = {k: v.replace(WORK, real) for k, v in case.env.items()}
-        command = ([opts.emulator] if opts.emulator else []) + [opts.program] + case.args
+        seen = "Z:" + real.replace("/", "\\") if windows else real
+        args = [arg.replace(WORK, seen) for arg in case.args]
+        command = ([opts.emulator] if opts.emulator else []) + [opts.program] + args
         out, err, status = run(case, command, workdir, console, opts.timeout)
 
-        seen = "Z:" + real.replace("/", "\\") if windows else real
         out = out.replace(encode(seen, console), encode(WORK, console))
         err = err.replace(encode(seen, console), encode(WORK, console))
 

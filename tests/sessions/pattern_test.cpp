@@ -135,4 +135,20 @@ TEST(ExpectedLine, PatternWorkComesFromTheBudget) {
   }
 }
 
+TEST(ExpectedLine, AlsoMatchesOneOtherLineExactly) {
+  ExpectedLine line(u"shiori: libaya5.so");
+  line.also_match(u"shiori: ./libaya5.so");
+  EXPECT_TRUE(line.is_pattern());
+  EXPECT_TRUE(line.matches(u"shiori: libaya5.so"));
+  EXPECT_TRUE(line.matches(u"shiori: ./libaya5.so"));
+  EXPECT_FALSE(line.matches(u"shiori: other.dll"));
+  EXPECT_FALSE(line.matches(u"shiori: ./libaya5.so "));
+  // A pattern line keeps its pattern beside it.
+  ExpectedLine glob(u"shiori: lib* (glob)");
+  glob.also_match(u"shiori: yaya.dll");
+  EXPECT_TRUE(glob.matches(u"shiori: libx.so"));
+  EXPECT_TRUE(glob.matches(u"shiori: yaya.dll"));
+  EXPECT_FALSE(glob.matches(u"shiori: other.dll"));
+}
+
 }  // namespace

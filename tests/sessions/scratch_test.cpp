@@ -68,4 +68,19 @@ TEST(Scratch, LinksThatLeadOutAreCopiedAsWhatTheyLeadTo) {
   EXPECT_EQ(contents(to / "sub" / "mine.txt"), "changed");
 }
 
+TEST(Scratch, AModuleNamedByAFullPathIntoTheFolderIsNamedFromWithinIt) {
+  const fs::path folder = fs::temp_directory_path() / "ghost";
+  const struct {
+    fs::path module, within;
+  } cases[] = {
+      {folder / "libaya5.so", "libaya5.so"},
+      {folder / "sub" / "yaya.dll", fs::path("sub") / "yaya.dll"},
+      {"libaya5.so", "libaya5.so"},  // relative: the copy's already
+      {"./libaya5.so", "./libaya5.so"},
+      {folder.parent_path() / "libaya5.so", folder.parent_path() / "libaya5.so"},  // outside
+      {folder.parent_path() / "ghost2" / "x.so", folder.parent_path() / "ghost2" / "x.so"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(within_folder(c.module, folder), c.within) << c.module;
+}
+
 }  // namespace

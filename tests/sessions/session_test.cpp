@@ -176,6 +176,18 @@ TEST(Session, LooksLikeASession) {
   for (const auto& c : cases) EXPECT_EQ(looks_like_session(c.lines), c.session);
 }
 
+TEST(Session, TheStartUpLoadLine) {
+  const struct {
+    std::u16string first, second, line;
+  } cases[] = {
+      {u"* palvane ver 1.0 *", u"shiori: libaya5.so", u"shiori: libaya5.so"},
+      {u"* palvane ver 1.0 *", u"* SHIORI(yaya.dll)の読み込みに失敗しました。", u""},
+      {u"* palvane ver 1.0 *", u">load x.dll", u""},
+      {u"shiori: x.dll", u"shiori: x.dll", u""},  // no banner before it
+  };
+  for (const auto& c : cases) EXPECT_EQ(startup_load_line(c.first, c.second), c.line);
+}
+
 // Each step: a prompt at output line `at`, and the line typed there (none:
 // the input ends).
 struct Step {
@@ -227,6 +239,32 @@ TEST(Replay, TypesThePromptLines) {
         EXPECT_EQ(typed, *step.typed) << "at " << step.at;
       }
     }
+  }
+}
+
+TEST(Replay, EndsAsAnInterruptedRecordingEnded) {
+  const std::u16string banner = u"* palvane ver 1.0 *";
+  const struct {
+    const char* what;
+    Lines lines;
+    std::vector<std::size_t> typed_at;  // the prompts where a line is typed
+    std::size_t end_at;                 // the prompt where the input ends
+    bool interrupted;
+  } cases[] = {
+      {"a > alone on a recording's last line", {banner, u">get A", u"a", u">"}, {1}, 3, true},
+      {"the output went another way before it", {banner, u">get A", u"a", u">"}, {1}, 4, true},
+      {"the farewell after it", {banner, u">get A", u"a", u">", u"bye"}, {1}, 3, false},
+      {"typed lines without the banner", {u">get A", u"a", u">"}, {0}, 2, false},
+      {"an empty line typed, then the end", {banner, u">", u">"}, {1}, 2, true},
+      {"no prompt left: an older recording", {banner, u">get A", u"a"}, {1}, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Replay replay(c.lines);
+    std::u16string typed;
+    for (const std::size_t at : c.typed_at) EXPECT_TRUE(replay.next(at, typed));
+    EXPECT_FALSE(replay.next(c.end_at, typed));
+    EXPECT_EQ(replay.ended_interrupted(), c.interrupted);
   }
 }
 

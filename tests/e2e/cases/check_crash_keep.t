@@ -31,6 +31,8 @@ version: 1.0.0
 * SHIORIを破棄しました *
 @end
 @stderr
+@posix palvane: s.txt: its palvane wrote on standard error:
+@windows palvane: s.txt: その palvane が標準エラーに書いた内容:
 @posix palvane: the module crashed in its request export (request ID "crash"): SIGSEGV (invalid memory access) in shiori.dll+OFFSET (request+OFFSET)
 @posix palvane: s.txt: palvane was ended by signal 11
 @posix palvane: s.txt: its folder is kept in {work}/tmp/palvane-N

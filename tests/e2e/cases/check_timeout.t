@@ -50,6 +50,8 @@ OnB
 * SHIORIを破棄しました *
 @end
 @stderr
+@posix palvane: a.txt: its palvane wrote on standard error:
+@windows palvane: a.txt: その palvane が標準エラーに書いた内容:
 @posix palvane: the module's request export (request ID "spawn") has not returned after 2 seconds
 @windows palvane: モジュールの request 関数（ID "spawn" のリクエスト）が 2 秒たっても戻りません
 @posix palvane: a.txt: timed out after 5 s in the module's request export (request ID "spawn")

@@ -95,6 +95,8 @@ runs before: 0
 * SHIORIを破棄しました *
 @end
 @stderr
+@posix palvane: s.txt: its palvane wrote on standard error:
+@windows palvane: s.txt: その palvane が標準エラーに書いた内容:
 @include parts/identity_unanswered.txt
 @posix palvane: trace on: every exchange with the module is shown
 @windows palvane: trace on: モジュールとのやり取りを表示します

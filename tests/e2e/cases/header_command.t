@@ -1,5 +1,5 @@
 # header NAME VALUE sets a header on every request that follows (the value is the rest of the line, sent in the module's charset): SecurityLevel and Sender take the place of palvane's own lines, others follow Sender in the order first set, a second setting replaces the first where it stands; header NAME removes one (palvane's line comes back); header alone lists them on stdout, nothing when none is set; the trace, the record and the module see them as sent
-@args --record rec.txt
+@args --in-place --record rec.txt
 @module recorder shiori.dll
 @mask \d+\x20us, N us,
 @log-has recorder.log 474554205348494f52492f332e300d0a436861727365743a205554462d380d0a53656375726974794c6576656c3a2065787465726e616c0d0a49443a204f6e4669727374426f6f740d0a5265666572656e6365303a20310d0a53656e6465723a2053535020322e360d0a5374617475733a2063686f6f73696e670d0a4261736549443a204f6e426f6f740d0a582d4e6f74653a20e38386e382b9e383880d0a0d0a

@@ -1,4 +1,5 @@
 # while recording, a module that prints more in one call than a pipe holds goes on at once: what it prints shows as it comes and is kept in the record whole, in its place
+@include parts/record_in_copy.txt
 @args --record s.txt
 @module printer shiori.dll
 @mask x{300000} X300000
@@ -27,6 +28,7 @@ printer: unload
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/record_in_copy_stderr.txt
 @include parts/identity_unanswered.txt
 @end
 @input

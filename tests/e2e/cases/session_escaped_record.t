@@ -1,5 +1,6 @@
 # --record stores a line that holds control characters with each of them as \xNN and " (esc)" after it (a backslash doubled), a tab as it is, so that the record is text and a check reads it back as the line it stands for; standard output is as ever
 @args --record s.txt
+@include parts/record_in_copy.txt
 @module every_byte shiori.dll
 @after s.txt utf8
 * palvane ver 1.0 *
@@ -24,6 +25,9 @@ hello
 ～～～～～～～～～～～～～～～
 さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
 
+@end
+@stderr
+@include parts/record_in_copy_stderr.txt
 @end
 @input
 get utf8

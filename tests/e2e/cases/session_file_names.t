@@ -1,5 +1,6 @@
 # a session file is named as the system holds it: --record café.txt writes café.txt, never the cafe.txt beside it that the ANSI code page's best fit would make of the name
 @args --record café.txt
+@include parts/record_in_copy.txt
 @module table shiori.dll
 @file cafe.txt
 keep
@@ -26,6 +27,9 @@ craftman: No Content
 さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
 
 * SHIORIを破棄しました *
+@end
+@stderr
+@include parts/record_in_copy_stderr.txt
 @end
 @input
 get hello

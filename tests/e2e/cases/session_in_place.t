@@ -41,6 +41,8 @@ runs before: 0
 * SHIORIを破棄しました *
 @end
 @stderr
+@posix palvane: b.txt: its palvane wrote on standard error:
+@windows palvane: b.txt: その palvane が標準エラーに書いた内容:
 @include parts/identity_unanswered.txt
 @end
 @input

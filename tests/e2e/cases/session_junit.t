@@ -71,6 +71,8 @@ runs before: 5 & more
 </testsuites>
 @end
 @stderr
+@posix palvane: b.txt: its palvane wrote on standard error:
+@windows palvane: b.txt: その palvane が標準エラーに書いた内容:
 @include parts/identity_unanswered.txt
 @end
 @input

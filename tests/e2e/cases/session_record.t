@@ -1,5 +1,6 @@
 # --record writes the session as the screen shows it, in UTF-8 with LF line ends on every build: standard output with each typed line after its prompt, the trace's "> " lines and an answer starting with ">" as they are, the trace's time and size line as a pattern that later runs match; at the end of input the prompt stands alone; stdout itself is unchanged
 @args --record s.txt
+@include parts/record_in_copy.txt
 @module recorder shiori.dll
 @mask \d+\x20us, N us,
 @after s.txt utf8
@@ -38,6 +39,7 @@ x
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/record_in_copy_stderr.txt
 @include parts/identity_unanswered.txt
 @posix palvane: the line begins with a space, so it is ignored; a command starts the line
 @windows palvane: 行頭に空白があるため無視しました。コマンドは行頭から書きます

@@ -1,6 +1,6 @@
 # --record over a session file on a full disk (a file size limit): the old file stays as it was, the cause is told and the status is 2; standard output is as ever
 @only posix
-@args --record s.txt
+@args --in-place --record s.txt
 @module keeper shiori.dll
 @limit-file-size 100
 @status 2

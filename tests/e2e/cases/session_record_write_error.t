@@ -1,9 +1,11 @@
 # --record to a file that cannot take the record (a full disk) says so and ends with status 2; standard output is as ever
 @only posix
 @args --record /dev/full
+@include parts/record_in_copy.txt
 @module keeper shiori.dll
 @status 2
 @stderr
+@include parts/record_in_copy_stderr.txt
 palvane: cannot write the record /dev/full: No space left on device
 @include parts/identity_unanswered.txt
 @end

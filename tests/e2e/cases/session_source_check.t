@@ -50,6 +50,8 @@ bye
 * SHIORIを破棄しました *
 @end
 @stderr
+@posix palvane: fail.txt: its palvane wrote on standard error:
+@windows palvane: fail.txt: その palvane が標準エラーに書いた内容:
 @include parts/identity_unanswered.txt
 @posix palvane: cannot read gone.txt
 @windows palvane: gone.txt を読めません

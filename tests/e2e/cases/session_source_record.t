@@ -1,5 +1,6 @@
 # --record keeps what a script run by source showed: the typed "source" line after its prompt, then each line the script ran after ">>", as printed output; stdout itself shows the prompt before each of those lines
 @args --record s.txt
+@include parts/record_in_copy.txt
 @module recorder shiori.dll
 @file greet.txt
 # say hello
@@ -27,6 +28,7 @@ bye
 * SHIORIを破棄しました *
 @end
 @stderr
+@include parts/record_in_copy_stderr.txt
 @include parts/identity_unanswered.txt
 @end
 @input

@@ -3,8 +3,8 @@
 @module keeper shiori.dll
 @status 2
 @stderr
-@posix palvane: --update, --in-place and --junit go with --check
-@windows palvane: --update・--in-place・--junit は --check と一緒に使います
+@posix palvane: --update and --junit go with --check, --in-place with --check or --record
+@windows palvane: --update・--junit は --check と、--in-place は --check か --record と一緒に使います
 @end
 @input
 @output

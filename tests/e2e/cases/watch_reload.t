@@ -4,7 +4,7 @@
 @file dic/talk.dic
 hello
 @end
-@args --watch --record session.txt
+@args --watch --record session.txt --in-place
 @when hello\n> :: write dic/talk.dic good morning
 @when hello\n> :: type header
 @when hello\n>> :: type get talk
