@@ -127,28 +127,35 @@ class SlowCallWatcher {
   void run() {
     constexpr auto kLook = std::chrono::milliseconds(200);
     constexpr auto kSlow = std::chrono::seconds(kSlowCallSeconds);
+    // A checking palvane may give a session only a second or two.
+    constexpr auto kNoted = std::chrono::milliseconds(400);
     std::unique_lock<std::mutex> lock(mutex_);
     unsigned long seen = 0;
     Clock::time_point since;
     bool told = false;
+    bool noted = false;
     while (!wake_.wait_for(lock, kLook, [this] { return stop_; })) {
       // The flag first: a call seen under way has its count stored already.
       if (!active_.load(std::memory_order_acquire)) {
-        if (told) clear_call_note();
-        told = false;
+        if (noted) clear_call_note();
+        told = noted = false;
         continue;
       }
       const unsigned long call = calls_.load(std::memory_order_acquire);
       if (call != seen) {  // timed from the first look that sees it
-        if (told) clear_call_note();
+        if (noted) clear_call_note();
         seen = call;
         since = Clock::now();
-        told = false;
+        told = noted = false;
+      }
+      if (!noted && !note_path().empty() && Clock::now() - since >= kNoted) {
+        noted = true;
+        terminal().flush();  // what the session showed reaches its checker
+        write_call_note(details_);
       }
       if (told || Clock::now() - since < kSlow) continue;
       told = true;
       tell_user(details_.slow(kSlowCallSeconds));
-      write_call_note(details_);
     }
   }
 

@@ -1,0 +1,59 @@
+# a session whose module hangs, checked with a short time limit (2 s, less than the slow-call note's): it fails naming the call, and the diff shows what it printed up to the call
+@args --check --timeout 2 a.txt
+@module slow shiori.dll
+@status 1
+@env SLOW_PIDS={work}/pids
+@posix @gone pids
+@file a.txt
+* palvane ver 1.0 *
+shiori: shiori.dll
+version: version
+ownerghostname: ownerghostname
+craftman: craftman
+craftmanw: craftmanw
+* SHIORIを読み込みました *
+* helpと入力すると説明が表示されます *
+>get spawn
+slept
+>exit
+　　　 ∧＿∧
+　　　（　´∀｀ ）
+　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+　 　) ) ）　ＢＹＥ！
+　 （＿_)＿)　ﾉｼ ﾉｼ
+～～～～～～～～～～～～～～～
+さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+
+* SHIORIを破棄しました *
+@end
+@stderr
+@posix palvane: a.txt: timed out after 2 s in the module's request export (request ID "spawn")
+@windows palvane: a.txt: モジュールの request 関数（ID "spawn" のリクエスト）の実行中に 2 秒で時間切れになりました
+@end
+@input
+@output
+FAIL a.txt
+--- expected
++++ actual
+@@ -1,4 +1,5 @@
+ * palvane ver 1.0 *
++busy
+ shiori: shiori.dll
+ version: version
+ ownerghostname: ownerghostname
+@@ -7,14 +8,3 @@
+ * SHIORIを読み込みました *
+ * helpと入力すると説明が表示されます *
+ >get spawn
+-slept
+->exit
+-　　　 ∧＿∧
+-　　　（　´∀｀ ）
+-　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
+-　 　) ) ）　ＢＹＥ！
+-　 （＿_)＿)　ﾉｼ ﾉｼ
+-～～～～～～～～～～～～～～～
+-さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
+-
+-* SHIORIを破棄しました *
+0 passed, 1 failed
