@@ -395,15 +395,15 @@ constexpr Text kTexts[] = {
      u"palvane: {0} is not a session that palvane recorded, so --update leaves it as it is",
      u"palvane: {0} は palvane が記録したセッションではないため、--update で書き換えません"},
     {Message::link_left_out,
-     u"palvane: the link {0} leads out of the folder to nothing that can be copied, so the "
-     u"copy for the check leaves it out",
-     u"palvane: リンク {0} はフォルダの外のコピーできないものを指しているため、確かめるための"
-     u"コピーには含めません"},
+     u"palvane: the link {0} leads to nothing that can be copied (out of the folder, or round a "
+     u"loop of links), so the copy for the check leaves it out",
+     u"palvane: リンク {0} はコピーできないもの（フォルダの外のもの、またはリンクの輪）を"
+     u"指しているため、確かめるためのコピーには含めません"},
     {Message::record_link_left_out,
-     u"palvane: the link {0} leads out of the folder to nothing that can be copied, so the "
-     u"copy to record in leaves it out",
-     u"palvane: リンク {0} はフォルダの外のコピーできないものを指しているため、記録するための"
-     u"コピーには含めません"},
+     u"palvane: the link {0} leads to nothing that can be copied (out of the folder, or round a "
+     u"loop of links), so the copy to record in leaves it out",
+     u"palvane: リンク {0} はコピーできないもの（フォルダの外のもの、またはリンクの輪）を"
+     u"指しているため、記録するためのコピーには含めません"},
     {Message::record_in_copy,
      u"palvane: recording in a copy of this folder, {0}, as a check runs the session: what the "
      u"module saves stays out of the folder, and edits to the folder are not seen, not even by "

@@ -86,8 +86,17 @@ bool Copy::folder(const fs::path& source, const fs::path& target) {
 // A link into the folder points at the copy; one that leads out is copied as
 // what it leads to, so that writing through it stays in the copy.
 bool Copy::link(const fs::path& source, const fs::path& target) {
-  const fs::path resolved = resolved_link(source, error);
-  if (error) return false;
+  std::error_code broken;
+  const fs::path resolved = resolved_link(source, broken);
+  // A loop of links leads nowhere, as a link to nothing does.
+  if (broken == std::errc::too_many_symbolic_link_levels) {
+    leave(target);
+    return true;
+  }
+  if (broken) {
+    error = broken;
+    return false;
+  }
   if (inside(resolved, root) || resolved == root) {
     const fs::path within = to / resolved.lexically_relative(root);
     fs::create_symlink(within.lexically_relative(target.parent_path()), target, error);
@@ -109,7 +118,10 @@ bool Copy::link(const fs::path& source, const fs::path& target) {
 bool copy_folder(const fs::path& from, const fs::path& to, const fs::path& leave_out,
                  std::vector<fs::path>& left_out, std::error_code& error) {
   Copy copy{fs::canonical(from, error), to, leave_out, left_out, {}, error};
-  return !error && copy.folder(from, to);
+  const bool copied = !error && copy.folder(from, to);
+  // Named in the order of their names, whatever order the folder lists them in.
+  std::sort(left_out.begin(), left_out.end());
+  return copied;
 }
 
 fs::path within_folder(const fs::path& module, const fs::path& folder) {

@@ -32,8 +32,9 @@ class ScratchFolder {
 // Nothing written in the copy may reach outside it: a link that leads to
 // something inside `from` stays a link, to the same thing in the copy; one
 // that leads out is copied as what it leads to, and one that leads out to
-// nothing that can be copied (or back into a folder being copied) is left
-// out and named in `left_out`, relative to `from`.
+// nothing that can be copied (or back into a folder being copied, or round a
+// loop of links) is left out and named in `left_out`, relative to `from`, in
+// name order.
 bool copy_folder(const std::filesystem::path& from, const std::filesystem::path& to,
                  const std::filesystem::path& leave_out,
                  std::vector<std::filesystem::path>& left_out, std::error_code& error);

@@ -1,4 +1,4 @@
-# a check runs in a copy of the folder where a link that leads out is copied as what it leads to: the module reads the outside file's state, and what it saves at unload lands in the copy, never in the outside file; a link out to nothing is left out, named on stderr
+# a check runs in a copy of the folder where a link that leads out is copied as what it leads to: the module reads the outside file's state, and what it saves at unload lands in the copy, never in the outside file; a link out to nothing, and a loop of links, are left out, each named on stderr
 @only posix
 @cwd here
 @args --check a.txt
@@ -8,6 +8,8 @@ runs 5
 @end
 @symlink keeper.txt ../outside.txt
 @symlink gone.txt ../nothing.txt
+@symlink loop_a loop_b
+@symlink loop_b loop_a
 @mask \(\d+\x20ms\) (N ms)
 @file a.txt
 * palvane ver 1.0 *
@@ -31,7 +33,9 @@ runs before: 5
 runs 5
 @end
 @stderr
-palvane: the link gone.txt leads out of the folder to nothing that can be copied, so the copy for the check leaves it out
+palvane: the link gone.txt leads to nothing that can be copied (out of the folder, or round a loop of links), so the copy for the check leaves it out
+palvane: the link loop_a leads to nothing that can be copied (out of the folder, or round a loop of links), so the copy for the check leaves it out
+palvane: the link loop_b leads to nothing that can be copied (out of the folder, or round a loop of links), so the copy for the check leaves it out
 @end
 @input
 @output
