@@ -158,11 +158,14 @@ int run_palvane(const std::vector<Argument>& args) {
   if (options.check) return run_checks(check_options(options));
 
   // A check's session goes when the check does.
-  if (options.replay && !path_from_environment(kCallNoteVariable).empty()) end_with_the_check();
+  const bool checked = options.replay && !path_from_environment(kCallNoteVariable).empty();
+  if (checked) end_with_the_check();
   // Made first, while no other thread runs, and gone last.
   WorkingCopy copy;
   const bool in_copy = options.record && !options.in_place;
   if (in_copy && !copy_to_record_in(copy)) return 2;
+  // In a copy, whatever a module saves stays in the copy.
+  if (checked || in_copy) shiori.hand_the_folder_always();
   Typing typing;
   CallLog log;
   if (!open_files(options, typing, log)) return 2;

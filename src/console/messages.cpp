@@ -399,6 +399,13 @@ constexpr Text kTexts[] = {
      u"loop of links), so the copy for the check leaves it out",
      u"palvane: リンク {0} はコピーできないもの（フォルダの外のもの、またはリンクの輪）を"
      u"指しているため、確かめるためのコピーには含めません"},
+    {Message::check_module_outside,
+     u"palvane: {0} is outside the folder checked: each session loads it where it is and hands "
+     u"it its copy of the folder, where what it saves stays; what it writes beside its own file "
+     u"lands beside it",
+     u"palvane: {0} は確かめるフォルダの外にあります。各セッションはその場所から読み込み、"
+     u"フォルダのコピーをモジュールに渡すので、そこに保存するものはコピーに残ります。"
+     u"モジュールが自分のファイルの隣に書くものはその隣に残ります"},
     {Message::record_link_left_out,
      u"palvane: the link {0} leads to nothing that can be copied (out of the folder, or round a "
      u"loop of links), so the copy to record in leaves it out",

@@ -113,6 +113,7 @@ enum class Message {
   session_line_too_long,  // {0} the file
   session_not_a_session,  // {0} the file, which --update leaves as it is
   link_left_out,          // {0} the link, which a scratch copy leaves out
+  check_module_outside,   // {0} the module as given
   record_link_left_out,   // {0} the link, which the copy to record in leaves out
   record_in_copy,         // {0} the copy's folder
   // The ways out.

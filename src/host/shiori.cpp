@@ -151,7 +151,7 @@ bool CShiori::attach(const char* filename, std::string directory) {
   load_report_ = LoadReport();
   LoadFailure& failure = load_report_.failure;
   const bool absolute = is_absolute_path(filename);
-  if (absolute) {
+  if (absolute && !folder_always_) {
     // A module named by its full path finds its files beside it.
     const std::string_view name(filename);
     directory = name.substr(0, name.find_last_of(kFolderEnds) + 1);

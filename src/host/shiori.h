@@ -114,8 +114,13 @@ class CShiori {
   CShiori& operator=(const CShiori&) = delete;
 
   // Loads `filename` from `strDirPath` (empty: the current directory); a
-  // module named by its absolute path is handed its own folder.
+  // module named by its absolute path is handed its own folder, unless
+  // every module is to be handed `strDirPath` (see below).
   bool load(const char* filename, std::string strDirPath);
+  // From now on, a module named by its absolute path is handed the folder
+  // load is given too: a session run in a copy of the ghost's folder keeps
+  // what any module saves in that copy.
+  void hand_the_folder_always() { folder_always_ = true; }
   bool unload();
   bool isexist();
 
@@ -239,6 +244,7 @@ class CShiori {
   std::atomic<bool> unload_running_{false};
   std::atomic<unsigned long> calls_{0};
   bool stayed_ = false;
+  bool folder_always_ = false;
   // The file of the build loaded last, and which build it was then.
   std::string build_path_;
   ModuleBuild build_;

@@ -152,8 +152,12 @@ bool start_run(const CheckOptions& options, Run& run, std::set<fs::path>& told) 
   std::vector<fs::path> args{"--replay", fs::absolute(run.session->name, error)};
   args.insert(args.end(), options.session_options.begin(), options.session_options.end());
   if (options.module) {
+    bool outside = false;
     args.push_back("--");
-    args.push_back(options.in_place ? *options.module : within_folder(*options.module, home));
+    args.push_back(options.in_place ? *options.module
+                                    : module_in_copy(*options.module, home, outside));
+    if (outside && told.insert(*options.module).second)
+      tell_user(message(Message::check_module_outside, {quoted_path(*options.module)}));
   }
   if (!run.child.start(args, folder, out_file(run), err_file(run), kCallNoteVariable,
                        call_note(run))) {

@@ -124,9 +124,11 @@ bool copy_folder(const fs::path& from, const fs::path& to, const fs::path& leave
   return copied;
 }
 
-fs::path within_folder(const fs::path& module, const fs::path& folder) {
-  return module.is_absolute() && inside(module, folder) ? module.lexically_relative(folder)
-                                                        : module;
+fs::path module_in_copy(const fs::path& module, const fs::path& folder, bool& outside) {
+  const fs::path full = (module.is_absolute() ? module : folder / module).lexically_normal();
+  outside = !inside(full, folder);
+  if (outside) return full;
+  return module.is_absolute() ? full.lexically_relative(folder) : module;
 }
 
 WorkingCopy::~WorkingCopy() {

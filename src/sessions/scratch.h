@@ -39,12 +39,13 @@ bool copy_folder(const std::filesystem::path& from, const std::filesystem::path&
                  const std::filesystem::path& leave_out,
                  std::vector<std::filesystem::path>& left_out, std::error_code& error);
 
-// A module named by an absolute path into `folder`, as the same path from
-// within the folder, so that in a copy of the folder it names the copy's
-// file (YAYA writes its save file beside its own file). Any other path as
-// it is.
-std::filesystem::path within_folder(const std::filesystem::path& module,
-                                    const std::filesystem::path& folder);
+// The module named `module` in `folder` (the current one), as a palvane
+// working in a copy of that folder is to name it. One in the folder is the
+// copy's file: named from within it (YAYA writes its save file beside its
+// own file). One outside it (`outside` then true) is loaded where it is: by
+// its full path.
+std::filesystem::path module_in_copy(const std::filesystem::path& module,
+                                     const std::filesystem::path& folder, bool& outside);
 
 // A copy of the current folder to work in, as each checked session has one
 // (for --record): made in a scratch folder, entered, and left and removed

@@ -68,19 +68,24 @@ TEST(Scratch, LinksThatLeadOutAreCopiedAsWhatTheyLeadTo) {
   EXPECT_EQ(contents(to / "sub" / "mine.txt"), "changed");
 }
 
-TEST(Scratch, AModuleNamedByAFullPathIntoTheFolderIsNamedFromWithinIt) {
+TEST(Scratch, AModuleInTheFolderIsTheCopysAndOneOutsideIsNamedByItsFullPath) {
   const fs::path folder = fs::temp_directory_path() / "ghost";
   const struct {
-    fs::path module, within;
+    fs::path module, named;
+    bool outside;
   } cases[] = {
-      {folder / "libaya5.so", "libaya5.so"},
-      {folder / "sub" / "yaya.dll", fs::path("sub") / "yaya.dll"},
-      {"libaya5.so", "libaya5.so"},  // relative: the copy's already
-      {"./libaya5.so", "./libaya5.so"},
-      {folder.parent_path() / "libaya5.so", folder.parent_path() / "libaya5.so"},  // outside
-      {folder.parent_path() / "ghost2" / "x.so", folder.parent_path() / "ghost2" / "x.so"},
+      {folder / "libaya5.so", "libaya5.so", false},
+      {folder / "sub" / "yaya.dll", fs::path("sub") / "yaya.dll", false},
+      {"libaya5.so", "libaya5.so", false},  // relative: the copy's already
+      {"./libaya5.so", "./libaya5.so", false},
+      {folder.parent_path() / "libaya5.so", folder.parent_path() / "libaya5.so", true},
+      {fs::path("..") / "ghost2" / "x.so", folder.parent_path() / "ghost2" / "x.so", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(within_folder(c.module, folder), c.within) << c.module;
+  for (const auto& c : cases) {
+    bool outside = !c.outside;
+    EXPECT_EQ(module_in_copy(c.module, folder, outside), c.named) << c.module;
+    EXPECT_EQ(outside, c.outside) << c.module;
+  }
 }
 
 }  // namespace
