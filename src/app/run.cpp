@@ -157,9 +157,13 @@ int run_palvane(const std::vector<Argument>& args) {
   if (ends_early(options, status)) return status;
   if (options.check) return run_checks(check_options(options));
 
-  // A check's session goes when the check does.
+  // A check's session goes when the check does, and speaks UTF-8 to it, which
+  // holds every character shown whatever the console's code page.
   const bool checked = options.replay && !path_from_environment(kCallNoteVariable).empty();
-  if (checked) end_with_the_check();
+  if (checked) {
+    end_with_the_check();
+    terminal().write_utf8();
+  }
   // Made first, while no other thread runs, and gone last.
   WorkingCopy copy;
   const bool in_copy = options.record && !options.in_place;

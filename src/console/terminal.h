@@ -78,6 +78,12 @@ class Terminal {
   // Whether the output is a terminal (a console on Windows).
   bool at_terminal() const;
 
+  // From now on, output into a pipe or a file is UTF-8, whatever the
+  // console's encoding, so that every character reaches the reader (a check
+  // reading its session's palvane); a console still shows its own. Before
+  // anything is written.
+  void write_utf8() { utf8_ = true; }
+
   // True once a write failed for good (a closed pipe, a full disk): what is
   // written from then on is dropped.
   bool broken() const { return broken_; }
@@ -140,7 +146,8 @@ class Terminal {
 
   std::unique_ptr<Impl, Close> impl_;
   std::size_t longest_;
-  bool by_line_;  // written at every line end, not in blocks
+  bool by_line_;       // written at every line end, not in blocks
+  bool utf8_ = false;  // see write_utf8
   // Output is also flushed from the control handler's thread.
   std::mutex output_mutex_;
   std::string pending_;   // in the output's form, not yet written

@@ -171,7 +171,11 @@ Terminal::Terminal(std::FILE* in, std::FILE* out, std::size_t longest)
       by_line_(impl_->out_tty || out == stderr) {}
 
 void Terminal::encode(std::u16string_view text, std::string& out) const {
-  codec().encode(text, out);
+  if (utf8_) {
+    append_utf16_as_utf8(text.data(), text.size(), "?", out);
+  } else {
+    codec().encode(text, out);
+  }
 }
 
 bool Terminal::write_raw(std::string_view bytes) {

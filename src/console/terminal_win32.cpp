@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "console/terminal.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -64,11 +65,17 @@ void decode(std::string_view bytes, std::u16string& text) {
   text.resize(static_cast<std::size_t>(std::max(n, 0)));
 }
 
-// Appends `text` with each LF as CR LF; the text between is converted as it lies.
-void encode_ansi(std::u16string_view text, std::string& out) {
+// Appends `text` with each LF as CR LF; the text between is converted as it
+// lies, in the ANSI code page or in UTF-8.
+void encode_ansi(std::u16string_view text, std::string& out, bool utf8 = false) {
   while (!text.empty()) {
     const std::size_t lf = text.find(u'\n');
-    encode_piece(text.substr(0, lf), out);
+    const std::u16string_view piece = text.substr(0, lf);
+    if (utf8) {
+      append_utf16_as_utf8(piece.data(), piece.size(), "?", out);
+    } else {
+      encode_piece(piece, out);
+    }
     if (lf == std::u16string_view::npos) return;
     out += "\r\n";
     text.remove_prefix(lf + 1);
@@ -140,7 +147,7 @@ void Terminal::encode(std::u16string_view text, std::string& out) const {
   if (impl_->out_console) {
     out.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
   } else {
-    encode_ansi(text, out);
+    encode_ansi(text, out, utf8_);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "encoding/encoding.h"
 #include "platform/file_paths.h"
 #include "text/text.h"
+#include "text/utf8.h"
 #ifndef _WIN32
 #include "text/iconv_posix.h"
 #endif
@@ -171,15 +172,25 @@ bool printable_ascii(std::string_view bytes) {
   return true;
 }
 
-// The printed bytes as text, each byte that is no character in the console's
-// encoding kept as a raw byte.
+// The printed bytes as text: palvane's own in UTF-8 (see session_bytes),
+// and what is no UTF-8 (a module's own output) in the console's encoding,
+// each byte that is no character there kept as a raw byte.
 std::u16string raw_text(std::string_view bytes) {
   if (ascii_is_itself() && printable_ascii(bytes))
     return std::u16string(bytes.begin(), bytes.end());
-  std::u16string text = console_text(bytes);
-  if (console_bytes(text) == bytes) return text;
-  text.clear();
+  std::u16string text;
+  if (is_valid_utf8(bytes)) {
+    append_utf8_as_utf16(bytes.data(), bytes.size(), text);
+    return text;
+  }
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t i = 0; i < bytes.size();) {
+    const Utf8Sequence sequence = next_utf8(data + i, bytes.size() - i);
+    if (sequence.valid) {
+      put_utf16(sequence.code, [&text](char16_t unit) { text += unit; });
+      i += sequence.length;
+      continue;
+    }
     // The shortest run of bytes that is a character, as far as a character goes.
     std::size_t length = 1;
     std::u16string character;
@@ -190,7 +201,7 @@ std::u16string raw_text(std::string_view bytes) {
       character.clear();
     }
     if (character.empty()) {
-      text += raw_byte(static_cast<unsigned char>(bytes[i]));
+      text += raw_byte(data[i]);
       length = 1;
     }
     text += character;
@@ -245,6 +256,10 @@ bool read_session(const fs::path& path, SessionFile& session, bool prompts_only)
       body.remove_prefix(format.encoding == SessionEncoding::utf8 ? kBom.size() : kBomLe.size());
     if (format.encoding == SessionEncoding::console && !is_valid_utf8(body) && is_cp932(body))
       format.encoding = SessionEncoding::cp932;
+    // ASCII alone is UTF-8 as a record is, so that what it gains is kept
+    // whatever the console's code page lacks.
+    if (format.encoding == SessionEncoding::console && ascii_only(body))
+      format.encoding = SessionEncoding::utf8;
     session.lines.clear();
     const auto decode = [&format, prompts_only](std::string_view line) {
       if (prompts_only && !starts_with_prompt(line, format.encoding)) return std::u16string();
@@ -294,20 +309,20 @@ bool scan(const fs::path& path, SessionFormat& format, std::size_t& body) {
   body = !format.bom ? 0 : utf16 ? kBomLe.size() : kBom.size();
   if (!utf16) format.encoding = SessionEncoding::console;
   FileLines lines(path, format, body);
-  bool non_ascii = format.bom && !utf16, valid = true;
+  bool valid = true;
   LineSpan span{};
   for (std::size_t at = body; lines.line_at(at, span); at = span.next) {
     if (span.end - span.begin > kMaxLineBytes) return false;
     if (at == body && span.next > span.end) format.crlf = span.next - span.end == (utf16 ? 4 : 2);
     const std::string_view line = lines.bytes_of(span);
     if (!utf16 && plain_ascii_run(line.data(), line.size()) < line.size()) {
-      non_ascii = non_ascii || !ascii_only(line);
       valid = valid && is_valid_utf8(line);
     }
     lines.let_go(span.next);
   }
   if (utf16) return true;
-  if (non_ascii && valid) format.encoding = SessionEncoding::utf8;
+  // ASCII alone reads as UTF-8 too, as read_session finds it.
+  if (valid) format.encoding = SessionEncoding::utf8;
   if (format.encoding == SessionEncoding::console && !valid && all_cp932(path, body))
     format.encoding = SessionEncoding::cp932;
   return true;
@@ -350,7 +365,10 @@ bool write_session_file(const fs::path& path, const SessionFile& session) {
   std::string bytes;
   if (format.bom && utf16) bytes = encoding == SessionEncoding::utf16be ? kBomBe : kBomLe;
   if (format.bom && encoding == SessionEncoding::utf8) bytes = kBom;
-  const std::string line_end = encoded(format.crlf ? u"\r\n" : u"\n", encoding);
+  // The file's own line ends, not the console's (which would add a CR).
+  const std::u16string_view end = format.crlf ? u"\r\n" : u"\n";
+  const std::string line_end =
+      utf16 ? encoded(std::u16string(end), encoding) : std::string(end.begin(), end.end());
   for (const std::u16string& line : session.lines) {
     bytes += encoded(line, encoding);
     bytes += line_end;
@@ -403,7 +421,13 @@ Lines output_lines(std::string_view bytes) {
 
 std::u16string printed_line(std::string_view bytes) { return escaped_line(raw_text(bytes)); }
 
+std::string session_bytes(std::u16string_view text) {
+  std::string bytes;
+  append_utf16_as_utf8(text.data(), text.size(), "?", bytes);
+  return bytes;
+}
+
 std::u16string output_line(std::u16string_view printed) {
-  Lines lines = output_lines(console_bytes(std::u16string(printed) + u"\n"));
+  Lines lines = output_lines(session_bytes(std::u16string(printed) + u"\n"));
   return lines.empty() ? std::u16string() : std::move(lines.front());
 }

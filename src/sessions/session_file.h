@@ -73,6 +73,10 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 // session file stores them: a line holding control characters or bytes that
 // are no character escaped.
 Lines output_lines(std::string_view console_bytes);
+// Text as a session's palvane prints it for a check, and as a record takes
+// it: UTF-8, which holds every character (a surrogate without its partner as
+// "?", as a UTF-8 console writes it).
+std::string session_bytes(std::u16string_view text);
 // One printed line, without its line end, as output_lines gives it.
 std::u16string output_line(std::u16string_view printed);
 // The same, from the line's bytes (as FileLines with the default format

@@ -166,8 +166,9 @@ void Typing::module_printed(std::string_view bytes) {
   if (record_) record_bytes(bytes);
 }
 
-// As standard output's bytes, since the module's own bytes may share a line.
-void Typing::record(std::u16string_view text) { record_bytes(console_bytes(text)); }
+// As bytes, since the module's own bytes may share a line; in UTF-8, as a
+// check's session prints it, so that no character the console lacks is lost.
+void Typing::record(std::u16string_view text) { record_bytes(session_bytes(text)); }
 
 // Text comes in pieces; a line is escaped as a whole, so it waits for its end.
 void Typing::record_bytes(std::string_view bytes) {
