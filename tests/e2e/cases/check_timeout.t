@@ -5,28 +5,7 @@
 @env SLOW_PIDS={work}/pids
 @posix @gone pids
 @mask \(\d+\x20ms\) (N ms)
-@file a.txt
-* palvane ver 1.0 *
-shiori: shiori.dll
-version: version
-ownerghostname: ownerghostname
-craftman: craftman
-craftmanw: craftmanw
-* SHIORIを読み込みました *
-* helpと入力すると説明が表示されます *
->get spawn
-slept
->exit
-　　　 ∧＿∧
-　　　（　´∀｀ ）
-　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
-　 　) ) ）　ＢＹＥ！
-　 （＿_)＿)　ﾉｼ ﾉｼ
-～～～～～～～～～～～～～～～
-さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
-
-* SHIORIを破棄しました *
-@end
+@include parts/stuck_spawn_session.txt
 @file b.txt
 * palvane ver 1.0 *
 shiori: shiori.dll

@@ -4,28 +4,7 @@
 @status 1
 @env SLOW_PIDS={work}/pids
 @posix @gone pids
-@file a.txt
-* palvane ver 1.0 *
-shiori: shiori.dll
-version: version
-ownerghostname: ownerghostname
-craftman: craftman
-craftmanw: craftmanw
-* SHIORIを読み込みました *
-* helpと入力すると説明が表示されます *
->get spawn
-slept
->exit
-　　　 ∧＿∧
-　　　（　´∀｀ ）
-　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
-　 　) ) ）　ＢＹＥ！
-　 （＿_)＿)　ﾉｼ ﾉｼ
-～～～～～～～～～～～～～～～
-さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
-
-* SHIORIを破棄しました *
-@end
+@include parts/stuck_spawn_session.txt
 @stderr
 @posix palvane: a.txt: timed out after 2 s in the module's request export (request ID "spawn")
 @windows palvane: a.txt: モジュールの request 関数（ID "spawn" のリクエスト）の実行中に 2 秒で時間切れになりました
