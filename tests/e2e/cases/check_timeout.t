@@ -38,29 +38,6 @@ OnB
 @end
 @input
 @output
-FAIL a.txt
---- expected
-+++ actual
-@@ -1,4 +1,5 @@
- * palvane ver 1.0 *
-+busy
- shiori: shiori.dll
- version: version
- ownerghostname: ownerghostname
-@@ -7,14 +8,3 @@
- * SHIORIを読み込みました *
- * helpと入力すると説明が表示されます *
- >get spawn
--slept
-->exit
--　　　 ∧＿∧
--　　　（　´∀｀ ）
--　　　（　つ　ﾏﾀﾈｰ!!　またね！☆
--　 　) ) ）　ＢＹＥ！
--　 （＿_)＿)　ﾉｼ ﾉｼ
--～～～～～～～～～～～～～～～
--さようなら…ＳＥＥ ＹＯＵ！ﾉｼ
--
--* SHIORIを破棄しました *
+@include parts/stuck_spawn_diff.txt
 ok b.txt (N ms)
 1 passed, 1 failed
